@@ -1,0 +1,16 @@
+# One library per group of source folders; each folder's .cpp files are picked up on their own,
+# so adding a file needs no edit here. src/app/main.cpp belongs to the program, not the library.
+function(quorvel_library name)
+  set(sources)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "/src/app/main\\.cpp$")
+  if(NOT sources)
+    set(stub ${CMAKE_BINARY_DIR}/empty/${name}.cpp)
+    file(WRITE ${stub} "// ${name} has no sources yet\n")
+    set(sources ${stub})
+  endif()
+  add_library(${name} STATIC ${sources})
+endfunction()

@@ -1,0 +1,41 @@
+// FileUtils — where files are found and where the game may write.
+//
+// A name is looked up under each resource root (first wins) joined with each search path in
+// order, then as given. The writable folder holds the store and everything the game writes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils&   shared();
+
+    // lookup
+    void                setResourceRoots(std::vector<std::string> roots);
+    void                setSearchPaths(std::vector<std::string> paths);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    std::string         fullPathForFilename(const std::string& name) const;   // empty when not found
+    bool                isFileExist(const std::string& path) const;
+
+    // reading and writing whole files
+    std::string         getStringFromFile(const std::string& name) const;     // empty when unreadable
+    std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+    bool                writeStringToFile(const std::string& data, const std::string& path) const;
+    bool                createDirectory(const std::string& path) const;
+
+    // the writable folder (always ends with '/')
+    void                setWritablePath(const std::string& dir);
+    const std::string&  getWritablePath() const { return writablePath_; }
+
+private:
+                        FileUtils();
+    std::vector<std::string> roots_;
+    std::vector<std::string> searchPaths_;
+    std::string         writablePath_;
+};
+
+} // namespace engine
