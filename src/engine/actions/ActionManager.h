@@ -1,0 +1,53 @@
+// ActionManager — runs every node's actions each frame.
+//
+// It retains an action while it runs and the target while that target has actions. Actions
+// may be added or removed while a step is under way. Paused targets do not advance.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    // adding and removing
+    void                addAction(Action* action, Node* target, bool paused);
+    void                removeAction(Action* action);
+    void                removeActionByTag(int tag, Node* target);
+    void                removeAllActionsFromTarget(Node* target);
+    void                removeAllActions();
+
+    // queries
+    Action*             getActionByTag(int tag, const Node* target) const;
+    std::size_t         getNumberOfRunningActionsInTarget(const Node* target) const;
+
+    // pausing
+    void                pauseTarget(Node* target);
+    void                resumeTarget(Node* target);
+
+    // one frame
+    void                update(float dt);
+
+                        ActionManager();
+                        ~ActionManager();
+                        ActionManager(const ActionManager&) = delete;
+    ActionManager&      operator=(const ActionManager&) = delete;
+
+private:
+    struct Entry;
+    Entry*              find(const Node* target) const;
+    void                detach(Entry& entry, std::size_t index);
+    void                compact();
+
+    std::vector<std::unique_ptr<Entry>> entries_;   // in order of first action
+    std::unordered_map<const Node*, Entry*> index_;
+    bool                updating_ = false;
+};
+
+} // namespace engine

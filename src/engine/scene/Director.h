@@ -1,0 +1,88 @@
+// Director — the one frame loop: the running scene, the services of a frame, the screen.
+//
+// One frame (mainLoop) runs, in order: queued input, actions, per-frame updates, timers, a
+// pending scene change, drawing, and the autorelease pool. A paused engine still takes input
+// and draws but advances no action or timer.
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Scene;
+class Scheduler;
+class ActionManager;
+class EventDispatcher;
+
+class Director {
+public:
+    static Director*    getInstance();
+
+    // scenes: runWithScene shows the first scene at once; a replacement waits for the frame's end
+    void                runWithScene(Scene* scene);
+    void                replaceScene(Scene* scene);
+    Scene*              getRunningScene() const { return running_; }
+
+    // frames
+    void                mainLoop(float dt);                 // one frame; tests step it by hand
+    void                setDrawHandler(std::function<void(Scene*)> handler);
+    void                pause();
+    void                resume();
+    bool                isPaused() const { return paused_; }
+    void                stopAnimation() { animating_ = false; }    // the program's loop skips frames
+    void                startAnimation() { animating_ = true; }
+    bool                isAnimationRunning() const { return animating_; }
+    void                setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double              getAnimationInterval() const { return animationInterval_; }
+    uint64_t            getTotalFrames() const { return totalFrames_; }
+    double              getTotalTime() const { return totalTime_; }
+    void                end() { ending_ = true; }           // asks the program to quit
+    bool                isEnding() const { return ending_; }
+
+    // screen: the visible area is always the design size; the window stretches each axis
+    void                setDesignResolutionSize(float width, float height);
+    Size                getVisibleSize() const { return designSize_; }
+    Vec2                getVisibleOrigin() const { return {}; }
+    Size                getWinSize() const { return designSize_; }
+    void                setFrameSize(float pixelWidth, float pixelHeight);
+    Size                getFrameSize() const { return frameSize_; }
+    Vec2                getFrameToDesignScale() const;      // design units per pixel, per axis
+    Vec2                convertToDesign(const Vec2& pixelPointYDown) const;
+    void                setContentScaleFactor(float factor) { contentScale_ = factor; }
+    float               getContentScaleFactor() const { return contentScale_; }
+
+    // services
+    Scheduler*          getScheduler() const { return scheduler_.get(); }
+    ActionManager*      getActionManager() const { return actionManager_.get(); }
+    EventDispatcher*    getEventDispatcher() const { return eventDispatcher_.get(); }
+
+    // drops the scenes and every action, timer, listener and setting, for the next test case
+    void                reset();
+
+private:
+                        Director();
+                        ~Director();
+    void                applyPendingScene();
+
+    std::unique_ptr<Scheduler>       scheduler_;
+    std::unique_ptr<ActionManager>   actionManager_;
+    std::unique_ptr<EventDispatcher> eventDispatcher_;
+    std::function<void(Scene*)>      drawHandler_;
+    Scene*              running_ = nullptr;
+    Scene*              next_ = nullptr;
+    Size                designSize_;
+    Size                frameSize_;
+    float               contentScale_ = 1;
+    double              animationInterval_ = 1.0 / 60;
+    double              totalTime_ = 0;
+    uint64_t            totalFrames_ = 0;
+    bool                paused_ = false;
+    bool                animating_ = true;
+    bool                ending_ = false;
+};
+
+} // namespace engine
