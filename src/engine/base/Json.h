@@ -12,7 +12,8 @@
 
 namespace engine::Json {
 
-// parsing: null when the text is not JSON (or, for parseObject, not an object); results are autoreleased
+// parsing: null when the text is not JSON (or, for parseObject, not an object); results are autoreleased.
+// The whole text must be one value (surrounding whitespace allowed); a JSON null also reads as null.
 Ref*            parse(std::string_view text);
 Dictionary*     parseObject(std::string_view text);
 

@@ -19,8 +19,10 @@ Ref* Ref::autorelease() {
 }
 
 AutoreleasePool& AutoreleasePool::shared() {
-    static AutoreleasePool pool;
-    return pool;
+    // never destroyed: objects still waiting at exit stay reachable (not reported as leaks), and
+    // no release runs during static destruction, when other singletons may already be gone
+    static AutoreleasePool* const pool = new AutoreleasePool;
+    return *pool;
 }
 
 void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }

@@ -30,6 +30,7 @@ public:
     // the writable folder (always ends with '/')
     void                setWritablePath(const std::string& dir);
     const std::string&  getWritablePath() const { return writablePath_; }
+    static std::string  defaultWritablePath();   // $XDG_DATA_HOME/quorvel/ or ~/.local/share/quorvel/
 
 private:
                         FileUtils();

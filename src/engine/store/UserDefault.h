@@ -34,8 +34,13 @@ public:
 
 private:
                         UserDefault();
-    std::map<std::string, std::string> values_;
-    bool                loaded_ = false;
+    void                ensureLoaded() const;    // first use reads the file (getters are const)
+    void                load() const;
+
+    // loaded lazily, so filled in by const readers
+    mutable std::map<std::string, std::string> values_;
+    mutable bool        loaded_ = false;
+    mutable bool        keepDamagedFile_ = false; // a damaged file that could not be moved aside: never overwrite it
     bool                crashBeforeRename_ = false;
 };
 

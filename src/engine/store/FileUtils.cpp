@@ -1,0 +1,120 @@
+#include "engine/store/FileUtils.h"
+
+#include "engine/base/Log.h"
+#include "engine/store/AtomicFile.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <pwd.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
+    return ".";
+}
+
+template <class Container>
+Container readWholeFile(const std::string& path) {
+    Container out;
+    if (path.empty()) return out;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return out;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) out.clear();
+    return out;
+}
+
+} // namespace
+
+FileUtils& FileUtils::shared() {
+    static FileUtils files;
+    return files;
+}
+
+// a relative XDG_DATA_HOME is ignored, as the XDG rules say
+std::string FileUtils::defaultWritablePath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base = (xdg && xdg[0] == '/') ? std::string(xdg) : homeFolder() + "/.local/share";
+    if (base.back() != '/') base.push_back('/');
+    return base + "quorvel/";
+}
+
+FileUtils::FileUtils() : writablePath_(defaultWritablePath()) {}
+
+void FileUtils::setResourceRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
+
+void FileUtils::setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return {};
+    const fs::path given(name);
+    if (given.is_absolute()) return isRegularFile(given) ? name : std::string();
+
+    std::vector<fs::path> roots(roots_.begin(), roots_.end());
+    if (roots.empty()) {
+        std::error_code ec;
+        roots.push_back(fs::current_path(ec));
+        if (ec) return {};
+    }
+    for (const fs::path& root : roots) {
+        for (const std::string& searchPath : searchPaths_) {
+            const fs::path candidate = root / searchPath / given;
+            if (isRegularFile(candidate)) return candidate.lexically_normal().string();
+        }
+        const fs::path candidate = root / given;
+        if (isRegularFile(candidate)) return candidate.lexically_normal().string();
+    }
+    return {};
+}
+
+bool FileUtils::isFileExist(const std::string& path) const { return !fullPathForFilename(path).empty(); }
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    return readWholeFile<std::string>(fullPathForFilename(name));
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+    return readWholeFile<std::vector<uint8_t>>(fullPathForFilename(name));
+}
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) const {
+    if (path.empty()) return false;
+    return writeFileAtomically(path, data);
+}
+
+bool FileUtils::createDirectory(const std::string& path) const {
+    if (path.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    if (dir.empty()) {
+        log("FileUtils: empty writable path ignored");
+        return;
+    }
+    std::error_code ec;
+    std::string full = fs::absolute(dir, ec).lexically_normal().string();
+    if (ec) full = dir;
+    if (full.back() != '/') full.push_back('/');
+    if (!createDirectory(full)) log("FileUtils: cannot create writable folder %s", full.c_str());
+    writablePath_ = full;
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+// The shared clock and the shared random generator.
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+TEST(ClockTest, StartsAtTheSystemTime) {
+    const double start = static_cast<double>(std::time(nullptr));
+    EXPECT_NEAR(Clock::shared().now(), start, 5.0);
+}
+
+TEST(ClockTest, SetAndAdvanceMoveItAndSecondsAreFloored) {
+    Clock& clock = Clock::shared();
+    clock.set(1000.75);
+    clock.advance(0.5);
+    EXPECT_DOUBLE_EQ(clock.now(), 1001.25);
+    EXPECT_EQ(clock.unixSeconds(), 1001);
+    clock.set(-1.5);
+    EXPECT_EQ(clock.unixSeconds(), -2);
+}
+
+TEST(ClockTest, LocalTimeFollowsTheClockInTheProcessTimeZone) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    Clock::shared().set(365.0 * 86400 + 3661.9);   // 1971-01-01 01:01:01.9
+    std::tm t = Clock::shared().localTime();
+    EXPECT_EQ(t.tm_year, 71);
+    EXPECT_EQ(t.tm_yday, 0);
+    EXPECT_EQ(t.tm_hour, 1);
+    EXPECT_EQ(t.tm_min, 1);
+    EXPECT_EQ(t.tm_sec, 1);
+
+    ::setenv("TZ", "JST-9", 1);
+    ::tzset();
+    t = Clock::shared().localTime();
+    EXPECT_EQ(t.tm_hour, 10);
+}
+
+TEST(RandomTest, UnseededIsTheStandardDefaultAndSeedingRepeats) {
+    std::mt19937 reference(5489u);
+    EXPECT_EQ(engine::random()(), reference());
+
+    seedRandom(7);
+    const uint32_t a1 = engine::random()(), a2 = engine::random()();
+    seedRandom(7);
+    EXPECT_EQ(engine::random()(), a1);
+    EXPECT_EQ(engine::random()(), a2);
+    seedRandom(8);
+    EXPECT_NE(engine::random()(), a1);
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+// Log lines and the message-box journal.
+#include "engine/base/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setLogSink([this](const std::string& line) { lines.push_back(line); });
+        clearMessageBoxJournal();
+    }
+    void TearDown() override {
+        setLogSink({});
+        setMessageBoxPresenter({});
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(LogTest, FormatsPrintfStyleIntoOneLineOfAnyLength) {
+    log("SaveData B=>%s %d %.2f", "x", 7, 1.5);
+    const std::string longText(10000, 'q');
+    log("%s!", longText.c_str());
+    log("ends with newline\n");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "SaveData B=>x 7 1.50");
+    EXPECT_EQ(lines[1], longText + "!");
+    EXPECT_EQ(lines[2], "ends with newline");
+}
+
+TEST_F(LogTest, MessageBoxIsJournalledLoggedAndPresented) {
+    std::vector<MessageBoxEntry> shown;
+    messageBox("Call LoadData before call DicToData", "Error");
+    setMessageBoxPresenter([&](const MessageBoxEntry& e) { shown.push_back(e); });
+    messageBox("second", "Note");
+
+    const auto& journal = messageBoxJournal();
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal[0].title, "Error");
+    EXPECT_EQ(journal[0].text, "Call LoadData before call DicToData");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "second");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Call LoadData before call DicToData"), std::string::npos);
+
+    clearMessageBoxJournal();
+    EXPECT_TRUE(messageBoxJournal().empty());
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// File lookup over roots and search paths, whole-file reading and writing, the writable folder.
+#include "engine/store/FileUtils.h"
+
+#include "TempFolder.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::FileUtils;
+
+// Two roots, each with an "hd" search folder:
+//   A/hd/a.png  A/a.png  A/b.png  A/hd/d.png/ (a folder)
+//   B/hd/b.png  B/c.png  B/d.png
+class FileLookupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"A/hd/a.png", "A/a.png", "A/b.png", "B/hd/b.png", "B/c.png", "B/d.png"})
+            tree.write(name, name);
+        std::filesystem::create_directories(tree / "A/hd/d.png");
+        files.setResourceRoots({tree / "A", tree / "B"});
+        files.setSearchPaths({"hd"});
+    }
+    void TearDown() override {
+        files.setResourceRoots({});
+        files.setSearchPaths({});
+    }
+    TempFolder tree;
+    FileUtils& files = FileUtils::shared();
+};
+
+TEST_F(FileLookupTest, SearchPathsComeBeforeTheRootAndEarlierRootsWin) {
+    const struct { const char* name; std::string expected; } cases[] = {
+        {"a.png", tree / "A/hd/a.png"},   // search path before the bare root
+        {"b.png", tree / "A/b.png"},      // root A, even bare, before root B
+        {"c.png", tree / "B/c.png"},
+        {"d.png", tree / "B/d.png"},      // a folder of that name is not a file
+        {"missing.png", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files.fullPathForFilename(c.name), c.expected) << c.name;
+}
+
+TEST_F(FileLookupTest, AbsolutePathsStandForThemselves) {
+    EXPECT_EQ(files.fullPathForFilename(tree / "B/hd/b.png"), tree / "B/hd/b.png");
+    EXPECT_EQ(files.fullPathForFilename(tree / "B/nothing.png"), "");
+    EXPECT_TRUE(files.isFileExist(tree / "B/c.png"));
+    EXPECT_TRUE(files.isFileExist("c.png"));
+    EXPECT_FALSE(files.isFileExist("nothing.png"));
+    EXPECT_FALSE(files.isFileExist(tree / "A/hd"));
+}
+
+TEST_F(FileLookupTest, SearchPathsAreTriedInOrder) {
+    tree.write("A/sd/a.png", "sd");
+    files.setSearchPaths({"sd", "hd"});
+    EXPECT_EQ(files.fullPathForFilename("a.png"), tree / "A/sd/a.png");
+    files.setSearchPaths({"hd/", "sd"});   // a trailing slash changes nothing
+    EXPECT_EQ(files.fullPathForFilename("a.png"), tree / "A/hd/a.png");
+}
+
+TEST_F(FileLookupTest, WithoutRootsTheCurrentFolderIsTheRoot) {
+    files.setResourceRoots({});
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(tree / "A");
+    const std::string found = files.fullPathForFilename("a.png");
+    const std::string content = files.getStringFromFile("b.png");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(std::filesystem::path(found), std::filesystem::canonical(tree / "A/hd/a.png"));
+    EXPECT_EQ(content, "A/b.png");
+}
+
+TEST_F(FileLookupTest, ReadsWholeFilesFoundByLookup) {
+    EXPECT_EQ(files.getStringFromFile("a.png"), "A/hd/a.png");
+    const std::string binary("x\0y\xff", 4);
+    tree.write("A/hd/bin.dat", binary);
+    const std::vector<uint8_t> data = files.getDataFromFile("bin.dat");
+    EXPECT_EQ(std::string(data.begin(), data.end()), binary);
+    EXPECT_EQ(files.getStringFromFile("missing.png"), "");
+    EXPECT_TRUE(files.getDataFromFile("missing.png").empty());
+}
+
+TEST(FileUtilsTest, WriteStringReplacesTheFileAndFailsWithoutAFolder) {
+    TempFolder dir;
+    FileUtils& files = FileUtils::shared();
+    ASSERT_TRUE(files.writeStringToFile("first", dir / "out.txt"));
+    ASSERT_TRUE(files.writeStringToFile("second", dir / "out.txt"));
+    EXPECT_EQ(dir.read("out.txt"), "second");
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.txt.tmp"));
+    EXPECT_FALSE(files.writeStringToFile("x", dir / "no/such/folder/out.txt"));
+}
+
+TEST(FileUtilsTest, WritablePathIsCreatedAndEndsWithASlash) {
+    TempFolder dir;
+    FileUtils& files = FileUtils::shared();
+    const std::string previous = files.getWritablePath();
+    files.setWritablePath(dir / "deep/er/data");
+    EXPECT_EQ(files.getWritablePath(), dir / "deep/er/data/");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "deep/er/data"));
+    files.setWritablePath(dir / "other/");
+    EXPECT_EQ(files.getWritablePath(), dir / "other/");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "other"));
+    files.setWritablePath(previous);
+}
+
+TEST(FileUtilsTest, DefaultWritablePathFollowsXdgThenHome) {
+    ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(FileUtils::defaultWritablePath(), "/xdg/data/quorvel/");
+    ::setenv("XDG_DATA_HOME", "relative/data", 1);
+    EXPECT_EQ(FileUtils::defaultWritablePath(), "/home/player/.local/share/quorvel/");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(FileUtils::defaultWritablePath(), "/home/player/.local/share/quorvel/");
+}
+
+} // namespace
