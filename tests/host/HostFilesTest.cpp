@@ -1,0 +1,134 @@
+// What the host leaves in the writable folder: notifications, shares, the games service, the cloud copy.
+#include "host/HostFixture.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Json.h"
+#include "platform/HostCalls.h"
+
+namespace M = HostMethods;
+
+namespace {
+
+// id -> {message, due} of the notifications file
+std::map<int, std::pair<std::string, double>> Notifications(const std::string& path) {
+    std::map<int, std::pair<std::string, double>> found;
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const engine::RefPtr<engine::Dictionary> file = engine::Json::parseObject(text.str());
+    if (!file) return found;
+    const auto* list = dynamic_cast<engine::Array*>(file->objectForKey("notifications"));
+    for (engine::Ref* item : *list) {
+        const auto* entry = dynamic_cast<engine::Dictionary*>(item);
+        const int id = dynamic_cast<engine::Number*>(entry->objectForKey("id"))->getIntValue();
+        EXPECT_EQ(found.count(id), 0u) << "two entries for id " << id;
+        found[id] = {dynamic_cast<engine::String*>(entry->objectForKey("message"))->getString(),
+                     dynamic_cast<engine::Number*>(entry->objectForKey("due"))->getDoubleValue()};
+    }
+    return found;
+}
+
+std::set<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.insert(std::filesystem::relative(entry.path(), folder).string());
+    return names;
+}
+
+} // namespace
+
+using HostNotifications = HostFixture;
+using HostShares = HostFixture;
+using HostGamesFile = HostFixture;
+using HostCloud = HostFixture;
+
+TEST_F(HostNotifications, ShowingAnIdAgainReplacesItAndCancelRemovesOnlyThatId) {
+    HostCallVoid(M::showLocalNotification, {std::string("first"), 432000, 100});
+    HostCallVoid(M::showLocalNotification, {std::string("other"), 60, 7});
+    engine::Clock::shared().advance(3600);
+    HostCallVoid(M::showLocalNotification, {std::string("second"), 432000, 100});
+
+    auto pending = Notifications(host_->notificationsFile());
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(pending[100], std::make_pair(std::string("second"), kStart + 3600 + 432000));
+    EXPECT_EQ(pending[7], std::make_pair(std::string("other"), kStart + 60));
+
+    HostCallVoid(M::cancelLocalNotification, {100});
+    pending = Notifications(host_->notificationsFile());
+    EXPECT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending.count(7), 1u);
+    HostCallVoid(M::cancelLocalNotification, {12345});   // an id that is not there changes nothing
+    EXPECT_EQ(Notifications(host_->notificationsFile()).size(), 1u);
+}
+
+TEST_F(HostNotifications, ABrokenFileIsStartedAfresh) {
+    std::ofstream(host_->notificationsFile()) << "{not json";
+    HostCallVoid(M::showLocalNotification, {std::string("back"), 10, 100});
+    EXPECT_EQ(Notifications(host_->notificationsFile()).size(), 1u);
+}
+
+TEST_F(HostShares, TextAndImageLandInTheSharesFolderUnderNamesTheHostMakes) {
+    const std::filesystem::path image = folder_.path() / "screenshot.png";
+    std::ofstream(image, std::ios::binary) << std::string("\x89PNG fake", 9);
+    HostCallVoid(M::ShareSNS, {std::string("#quorvel best 42"), image.string()});
+    HostCallVoid(M::ShareSNS, {std::string("../../escape"), image.string()});
+
+    const std::filesystem::path shares = host_->sharesFolder();
+    EXPECT_EQ(FilesIn(shares), (std::set<std::string>{"share-1.txt", "share-1.png", "share-2.txt", "share-2.png"}));
+    EXPECT_EQ(Read(shares / "share-1.txt"), "#quorvel best 42");
+    EXPECT_EQ(Read(shares / "share-2.png"), Read(image));
+    // a new host counts on from what is there: nothing is overwritten
+    Start();
+    HostCallVoid(M::ShareSNS, {std::string("third"), std::string()});
+    EXPECT_EQ(Read(shares / "share-1.txt"), "#quorvel best 42");
+    EXPECT_EQ(Read(shares / "share-3.txt"), "third");
+}
+
+TEST_F(HostShares, AnImageThatIsNotAReadableRegularFileIsNotCopied) {
+    for (const std::string& image : {(folder_.path() / "missing.png").string(), folder_.path().string(),
+                                     std::string("/dev/null")}) {
+        HostCallVoid(M::ShareSNS, {std::string("text"), image});
+    }
+    EXPECT_EQ(FilesIn(host_->sharesFolder()), (std::set<std::string>{"share-1.txt", "share-2.txt", "share-3.txt"}));
+    // nothing else appeared in the writable folder
+    EXPECT_EQ(FilesIn(folder_.path()),
+              (std::set<std::string>{"shares", "shares/share-1.txt", "shares/share-2.txt", "shares/share-3.txt"}));
+}
+
+TEST_F(HostGamesFile, AchievementsAndBestScoresAreKept) {
+    HostCallVoid(M::AchievementsClear, {std::string("CgkIq7vE9cEbEAIQAQ")});
+    HostCallVoid(M::AchievementsClear, {std::string("CgkIq7vE9cEbEAIQAQ")});
+    HostCallVoid(M::AchievementsClear, {std::string()});
+    HostCallVoid(M::RecordScore, {std::string("120"), std::string("S1")});
+    HostCallVoid(M::RecordScore, {std::string("80"), std::string("S1")});
+    HostCallVoid(M::RecordScore, {std::string("1e15"), std::string("C")});
+    HostCallVoid(M::RecordScore, {std::string("12x"), std::string("S2")});
+
+    const engine::RefPtr<engine::Dictionary> file = engine::Json::parseObject(Read(host_->gamesServiceFile()));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(engine::Json::print(file->objectForKey("achievements")), R"({"CgkIq7vE9cEbEAIQAQ":true})");
+    EXPECT_EQ(engine::Json::print(file->objectForKey("leaderboards")), R"({"S1":120,"C":1000000000000000})");
+}
+
+TEST_F(HostCloud, ASavedCopyLoadsBackAfterAMoment) {
+    const std::string text = R"({"H_D":{"nGameCount":3},"M_D":{"nCoin":1200}})";
+    HostCallVoid(M::SaveDataForCloud, {text});
+    EXPECT_EQ(Read(host_->cloudSaveFile()), text);
+
+    Start();   // a fresh session of the host reads the same copy
+    EXPECT_EQ(HostCallString(M::CheckLoadDataForCloud, {}, ""), "0");
+    HostCallVoid(M::LoadDataForCloud);
+    engine::Clock::shared().advance(0.5);
+    EXPECT_EQ(HostCallString(M::CheckLoadDataForCloud, {}, ""), "0");
+    EXPECT_EQ(HostCallString(M::LoadDataSuccess, {}, ""), "nothing_data");
+    engine::Clock::shared().advance(0.5);
+    EXPECT_EQ(HostCallString(M::CheckLoadDataForCloud, {}, ""), "1");
+    EXPECT_EQ(HostCallString(M::LoadDataSuccess, {}, ""), text);
+}
+
+TEST_F(HostCloud, LoadingWithNoCopyGivesNothingData) {
+    HostCallVoid(M::LoadDataForCloud);
+    engine::Clock::shared().advance(2);
+    EXPECT_EQ(HostCallString(M::CheckLoadDataForCloud, {}, ""), "1");
+    EXPECT_EQ(HostCallString(M::LoadDataSuccess, {}, ""), "nothing_data");
+}
