@@ -1,0 +1,77 @@
+#include "Generator.h"
+
+#include "Painters.h"
+
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace artgen {
+
+std::optional<Canvas> renderImage(const ImageEntry& entry, const Manifest& manifest, std::vector<std::string>& errors,
+                                  double scale) {
+    std::optional<Canvas> canvas(std::in_place, entry.width, entry.height, scale);
+    if (!canvas->ok()) {
+        errors.push_back(entry.name + ": cannot create a " + std::to_string(entry.width) + "x" +
+                         std::to_string(entry.height) + " image");
+        return std::nullopt;
+    }
+    if (!paintEntry(canvas->cr(), entry, manifest, errors)) return std::nullopt;
+    if (cairo_status(canvas->cr()) != CAIRO_STATUS_SUCCESS) {
+        errors.push_back(entry.name + ": " + cairo_status_to_string(cairo_status(canvas->cr())));
+        return std::nullopt;
+    }
+    return canvas;
+}
+
+GenerateResult generateAll(const Manifest& manifest, const GenerateOptions& options) {
+    GenerateResult result;
+    std::error_code ec;
+    fs::create_directories(options.outDir, ec);
+    if (ec) {
+        result.errors.push_back("cannot create " + options.outDir + ": " + ec.message());
+        return result;
+    }
+
+    std::vector<const ImageEntry*> work;
+    for (const auto& entry : manifest.images)
+        if (options.only.empty() || entry.name.find(options.only) != std::string::npos) work.push_back(&entry);
+
+    std::atomic<size_t> next{0};
+    std::mutex lock;
+    const auto worker = [&] {
+        for (size_t i = next++; i < work.size(); i = next++) {
+            const ImageEntry& entry = *work[i];
+            const fs::path target = fs::path(options.outDir) / entry.name;
+            std::vector<std::string> errors;
+            bool copied = false;
+            if (!options.overrideDir.empty()) {
+                const fs::path replacement = fs::path(options.overrideDir) / entry.name;
+                if (fs::is_regular_file(replacement)) {
+                    std::error_code copyError;
+                    fs::copy_file(replacement, target, fs::copy_options::overwrite_existing, copyError);
+                    if (copyError) errors.push_back(entry.name + ": cannot copy override: " + copyError.message());
+                    copied = true;
+                }
+            }
+            if (!copied) {
+                auto canvas = renderImage(entry, manifest, errors);
+                std::string error;
+                if (canvas && !canvas->writePng(target.string(), error)) errors.push_back(error);
+            }
+            const std::lock_guard guard(lock);
+            result.errors.insert(result.errors.end(), errors.begin(), errors.end());
+            if (errors.empty()) ++(copied ? result.copied : result.drawn);
+        }
+    };
+    std::vector<std::jthread> pool;
+    for (int t = 1; t < std::max(1, options.threads); ++t) pool.emplace_back(worker);
+    worker();
+    pool.clear();
+    return result;
+}
+
+} // namespace artgen

@@ -1,0 +1,66 @@
+// artgen — draws every image of the art manifest as PNG at the content scale, or the contact sheet of them.
+//
+//   artgen --manifest FILE --out DIR [--override DIR] [--only TEXT] [--threads N]
+//   artgen --manifest FILE --contact-sheet OUT.png --images DIR [--only TEXT]
+#include "ContactSheet.h"
+#include "Generator.h"
+#include "Manifest.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: artgen --manifest FILE --out DIR [--override DIR] [--only TEXT] [--threads N]\n"
+                 "       artgen --manifest FILE --contact-sheet OUT.png --images DIR [--only TEXT]\n");
+    return 2;
+}
+
+int reportErrors(const std::vector<std::string>& errors) {
+    for (const auto& e : errors) std::fprintf(stderr, "artgen: %s\n", e.c_str());
+    return errors.empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string manifestPath, outDir, overrideDir, only, sheetFile, imageDir;
+    int threads = 2;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return usage();
+        const std::string value = argv[++i];
+        if (arg == "--manifest") manifestPath = value;
+        else if (arg == "--out") outDir = value;
+        else if (arg == "--override") overrideDir = value;
+        else if (arg == "--only") only = value;
+        else if (arg == "--threads") threads = std::atoi(value.c_str());
+        else if (arg == "--contact-sheet") sheetFile = value;
+        else if (arg == "--images") imageDir = value;
+        else return usage();
+    }
+    if (manifestPath.empty() || (outDir.empty() == sheetFile.empty())) return usage();
+
+    const auto parsed = artgen::loadManifest(manifestPath);
+    if (!parsed.ok()) return reportErrors(parsed.errors);
+
+    if (!sheetFile.empty()) {
+        if (imageDir.empty()) return usage();
+        std::vector<std::string> errors;
+        artgen::writeContactSheet(parsed.manifest, {imageDir, sheetFile, only}, errors);
+        if (errors.empty()) std::printf("artgen: contact sheet %s\n", sheetFile.c_str());
+        return reportErrors(errors);
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = artgen::generateAll(parsed.manifest, {outDir, overrideDir, only, threads});
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("artgen: %d images drawn, %d taken from overrides, in %.1f s\n", result.drawn, result.copied,
+                seconds);
+    return reportErrors(result.errors);
+}
