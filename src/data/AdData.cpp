@@ -1,0 +1,29 @@
+#include "data/AdData.h"
+
+#include "data/RecordFields.h"
+
+#include <utility>
+
+namespace {
+
+const RecordField<AdDataFields> kFields[] = {
+    {"nAdcnt", &AdDataFields::nAdcnt},
+    {"Ad_Show_Ok", &AdDataFields::Ad_Show_Ok},
+    {"nDailyVideoCnt", &AdDataFields::nDailyVideoCnt},
+    {"install_farhollow", &AdDataFields::install_farhollow},
+    {"install_bastionet", &AdDataFields::install_bastionet},
+};
+
+} // namespace
+
+AdData::AdData(std::string key) : DataRecord(std::move(key)) {}
+
+void AdData::ResetFields() { static_cast<AdDataFields&>(*this) = AdDataFields{}; }
+
+void AdData::DicToData() {
+    if (CheckDictionary("DicToData")) ReadFields<AdDataFields>(*this, kFields, pDic);
+}
+
+void AdData::DataToDic() {
+    if (CheckDictionary("DataToDic")) WriteFields<AdDataFields>(*this, kFields, pDic);
+}

@@ -1,0 +1,87 @@
+#include "data/DataRecord.h"
+
+#include "common/OrvikCommon.h"
+#include "data/GameData.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
+
+#include <utility>
+
+DataRecord::DataRecord(std::string key) : strKey(std::move(key)) {}
+
+DataRecord::~DataRecord() {
+    if (pDic) pDic->release();
+}
+
+bool DataRecord::CheckDictionary(const char* operation) const {
+    if (pDic) return true;
+    const std::string text = std::string("Call LoadData before call ") + operation;
+    engine::log("%s (%s)", text.c_str(), strKey.c_str());
+    engine::messageBox(text, "Error");
+    return false;
+}
+
+void DataRecord::AdoptDictionary(engine::Dictionary* dic) {
+    dic->retain();
+    if (pDic) {
+        pDic->removeAllObjects();
+        pDic->release();
+    }
+    pDic = dic;
+}
+
+void DataRecord::StartFromDefaults() {
+    ResetFields();
+    AdoptDictionary(engine::Dictionary::create());
+    DataToDic();
+    OrvikCommon::getInstance()->SetIntForDictionary(kTimeFlag, 0, pDic);
+    GameData::getInstance()->SaveData(strKey, pDic);
+}
+
+void DataRecord::LoadData() {
+    GameData* const data = GameData::getInstance();
+    engine::Dictionary* stored = data->IsInitData(strKey) ? data->LoadData(strKey) : nullptr;
+    if (stored) {
+        AdoptDictionary(stored);
+    } else {
+        // a slot holding something that is no record is kept aside before the defaults replace it
+        if (data->IsInitData(strKey)) data->KeepDamagedData(strKey);
+        StartFromDefaults();
+    }
+    DicToData();
+    MergeCodeList();
+}
+
+void DataRecord::SaveData() {
+    DataToDic();                            // reports a record that was never loaded
+    if (!pDic) return;
+    OrvikCommon::getInstance()->SetIntForDictionary(kTimeFlag, static_cast<int>(engine::Clock::shared().unixSeconds()),
+                                                    pDic);
+    GameData::getInstance()->SaveData(strKey, pDic);
+}
+
+void DataRecord::SetData(const std::string& json, bool force) {
+    if (!CheckDictionary("SetData")) return;
+    engine::Dictionary* const incoming = engine::Json::parseObject(json);
+    if (!incoming) {
+        engine::log("SetData %s: not a JSON object, nothing changed", strKey.c_str());
+        return;
+    }
+    OrvikCommon* const common = OrvikCommon::getInstance();
+    const int incomingTime = common->GetIntFromDictionary(kTimeFlag, incoming);
+    const int currentTime = common->GetIntFromDictionary(kTimeFlag, pDic);
+    if (!force && incomingTime <= currentTime) return;
+    AdoptDictionary(incoming);
+    DicToData();
+    MergeCodeList();
+}
+
+void DataRecord::ClearData() {
+    GameData::getInstance()->ClearData(strKey);
+}
+
+std::string DataRecord::DataToString() {
+    return GameData::getInstance()->GetDataStr(strKey);
+}

@@ -1,0 +1,71 @@
+#include "data/GameStageData.h"
+
+#include "common/OrvikCommon.h"
+#include "data/ItemLists.h"
+
+#include <utility>
+
+namespace {
+
+const RecordField<GameStageDataFields> kFields[] = {
+    {"nSelectStage", &GameStageDataFields::nSelectStage},
+    {"nS1", &GameStageDataFields::nS1},
+    {"nS2", &GameStageDataFields::nS2},
+    {"nS3", &GameStageDataFields::nS3},
+    {"nS4", &GameStageDataFields::nS4},
+};
+
+const RecordField<StageItem> kItemFields[] = {
+    {"nStageId", &StageItem::nStageId},
+    {"bIsOpen", &StageItem::bIsOpen},
+};
+
+constexpr const char* kListKey = "arStageList";
+constexpr int kOpeningDays[GameStageData::kStageCount] = {1, 2, 5, 10};
+
+} // namespace
+
+GameStageData::GameStageData(std::string key) : DataRecord(std::move(key)) {}
+
+GameStageData::~GameStageData() { ReplaceList(arStageList, nullptr); }
+
+void GameStageData::ResetFields() {
+    static_cast<GameStageDataFields&>(*this) = GameStageDataFields{};
+    ReplaceList(arStageList, nullptr);
+}
+
+engine::Array* GameStageData::MakeStageList() {
+    engine::Array* list = engine::Array::create();
+    for (int n = 1; n <= kStageCount; ++n) {
+        StageItem* stage = AppendNewItem<StageItem>(list);
+        stage->nStageId = n;
+        stage->STAGE_NAME = "stage" + std::to_string(n);
+        stage->STAGE_DAY = kOpeningDays[n - 1];
+        stage->bIsOpen = n == 1;
+    }
+    return list;
+}
+
+engine::Array* GameStageData::DicToArrayForStageItem(engine::Array* dics) { return DicsToItems(dics, kItemFields); }
+
+void GameStageData::DicToData() {
+    if (!CheckDictionary("DicToData")) return;
+    ReadFields<GameStageDataFields>(*this, kFields, pDic);
+    ReplaceList(arStageList,
+                DicToArrayForStageItem(OrvikCommon::getInstance()->GetArrayFromDictionary(kListKey, pDic)));
+}
+
+void GameStageData::DataToDic() {
+    if (!CheckDictionary("DataToDic")) return;
+    WriteFields<GameStageDataFields>(*this, kFields, pDic);
+    engine::Array* dics = arStageList ? ItemsToDics(arStageList, kItemFields) : engine::Array::create();
+    OrvikCommon::getInstance()->SetArrayForDictionary(kListKey, dics, pDic);
+}
+
+void GameStageData::MergeCodeList() {
+    MergeCodeItems(arStageList, MakeStageList(), &StageItem::nStageId, [](StageItem& stored, const StageItem& code) {
+        stored.STAGE_NAME = code.STAGE_NAME;
+        stored.STAGE_DAY = code.STAGE_DAY;
+        stored.STAGE_NEW = code.STAGE_NEW;
+    });
+}

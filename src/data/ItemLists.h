@@ -1,0 +1,74 @@
+// ItemLists — the list records' shared steps: items to stored dictionaries and back, and the
+// merge of the list built in code into the stored one.
+#pragma once
+
+#include "data/RecordFields.h"
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
+
+// a new item appended to list, which holds the only reference
+template <class Item>
+Item* AppendNewItem(engine::Array* list) {
+    Item* item = new Item();
+    list->addObject(item);
+    item->release();
+    return item;
+}
+
+// field takes over a retained list (or null), releasing the one it held
+inline void ReplaceList(engine::Array*& field, engine::Array* retained) {
+    if (field) field->release();
+    field = retained;
+}
+
+// the stored form of a list: one new dictionary per item with the stored keys; autoreleased,
+// null for null
+template <class Item, std::size_t N>
+engine::Array* ItemsToDics(engine::Array* items, const RecordField<Item> (&fields)[N]) {
+    if (!items) return nullptr;
+    engine::Array* dics = engine::Array::create();
+    for (engine::Ref* object : *items) {
+        engine::Dictionary* dic = engine::Dictionary::create();
+        WriteFields<Item>(*static_cast<Item*>(object), fields, dic);
+        dics->addObject(dic);
+    }
+    return dics;
+}
+
+// items from a stored list, only the stored keys read; retained, null for null
+template <class Item, std::size_t N>
+engine::Array* DicsToItems(engine::Array* dics, const RecordField<Item> (&fields)[N]) {
+    if (!dics) return nullptr;
+    auto* items = engine::Array::create();
+    items->retain();
+    for (engine::Ref* object : *dics) {
+        auto* dic = dynamic_cast<engine::Dictionary*>(object);
+        if (!dic) {
+            engine::log("Data: a stored list entry is not an object; skipped");
+            continue;
+        }
+        ReadFields<Item>(*AppendNewItem<Item>(items), fields, dic);
+    }
+    return items;
+}
+
+// every code item finds its stored twin by id and lends it the fields that are not stored;
+// stored items unknown to the code stay where they are, new code items go to the end
+template <class Item, class Id, class CopyFromCode>
+void MergeCodeItems(engine::Array*& list, engine::Array* code, Id Item::* id, CopyFromCode copyFromCode) {
+    if (!list) {
+        list = engine::Array::create();
+        list->retain();
+    }
+    const std::size_t storedCount = list->count();
+    for (engine::Ref* codeObject : *code) {
+        auto* codeItem = static_cast<Item*>(codeObject);
+        Item* twin = nullptr;
+        for (std::size_t i = 0; i < storedCount && !twin; ++i) {
+            auto* stored = static_cast<Item*>(list->getObjectAtIndex(i));
+            if (stored->*id == codeItem->*id) twin = stored;
+        }
+        if (twin) copyFromCode(*twin, *codeItem);
+        else list->addObject(codeItem);
+    }
+}

@@ -1,0 +1,25 @@
+// RecordFields — a record's (or list item's) stored keys as a table of typed members, so one
+// helper reads and writes every record the same way. The defaults live with the fields.
+#pragma once
+
+#include <string>
+#include <variant>
+
+namespace engine { class Dictionary; }
+
+template <class Owner>
+struct RecordField {
+    using Member = std::variant<int Owner::*, double Owner::*, bool Owner::*, std::string Owner::*>;
+
+    const char*     key;
+    Member          member;
+};
+
+// dictionary -> fields with the typed getters (a missing key reads -1, 0, false or empty)
+template <class Owner, std::size_t N>
+void ReadFields(Owner& owner, const RecordField<Owner> (&fields)[N], engine::Dictionary* dic);
+// fields -> dictionary with the typed setters, in table order
+template <class Owner, std::size_t N>
+void WriteFields(const Owner& owner, const RecordField<Owner> (&fields)[N], engine::Dictionary* dic);
+
+#include "data/RecordFields.inl"

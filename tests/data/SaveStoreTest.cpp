@@ -1,0 +1,178 @@
+// The save store and the common record operations: first use, clearing, replacing by a newer
+// text, the number format, and slots that hold something that is no record.
+#include "RecordTestSupport.h"
+#include "StoreFixture.h"
+
+#include <cmath>
+
+using SaveStoreTest = StoreFixture;
+
+TEST_F(SaveStoreTest, FreshStoreWritesEachRecordsDefaultsOnceWithTimeFlagZero) {
+    for (const std::string& key : kAllKeys) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(GameData::getInstance()->IsInitData(key));
+        MakeRecord(key)->LoadData();
+        EXPECT_TRUE(GameData::getInstance()->IsInitData(key));
+        EXPECT_EQ(Raw(key), TestHostBridge::Encode(Stored(key)));   // the slot holds the host's encoding
+        EXPECT_EQ(NumberAt(StoredObject(key), "TIME_FLAG"), 0);
+    }
+}
+
+TEST_F(SaveStoreTest, ALoadedRecordReadsWhatWasSavedInsteadOfDefaults) {
+    auto money = Loaded<MoneyData>("M_D");
+    money->nCoin = 77;
+    money->nCash = 3;
+    engine::Clock::shared().advance(60);
+    money->SaveData();
+
+    auto again = Loaded<MoneyData>("M_D");
+    EXPECT_EQ(again->nCoin, 77);
+    EXPECT_EQ(again->nCash, 3);
+    EXPECT_EQ(NumberAt(StoredObject("M_D"), "TIME_FLAG"), kNow + 60);
+}
+
+TEST_F(SaveStoreTest, ClearDataEmptiesTheSlotButNotTheRecordAndLoadRecreatesDefaults) {
+    auto money = Loaded<MoneyData>("M_D");
+    money->nCoin = 500;
+    money->SaveData();
+
+    money->ClearData();
+    EXPECT_EQ(Raw("M_D"), TestHostBridge::Encode("NODATA"));
+    EXPECT_FALSE(GameData::getInstance()->IsInitData("M_D"));
+    EXPECT_EQ(money->nCoin, 500);
+
+    money->LoadData();
+    EXPECT_EQ(money->nCoin, 10);
+    EXPECT_EQ(money->nCash, 5);
+    EXPECT_EQ(NumberAt(StoredObject("M_D"), "TIME_FLAG"), 0);
+}
+
+TEST_F(SaveStoreTest, SetDataReplacesOnlyANewerTextUnlessForced) {
+    struct Case {
+        const char* incomingTimeFlag;   // the member text, empty for none
+        bool        force;
+        bool        replaces;
+    };
+    const Case cases[] = {
+        {"\"TIME_FLAG\":99,", false, false},
+        {"\"TIME_FLAG\":100,", false, false},
+        {"\"TIME_FLAG\":101,", false, true},
+        {"\"TIME_FLAG\":99,", true, true},
+        {"", false, false},     // a text without a time counts as older than anything stored
+        {"", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.incomingTimeFlag) + (c.force ? " forced" : ""));
+        PutJson("M_D", R"({"nCoin":50,"nCash":1,"nBestCoin":50,"nAhievCoinCount":0,"TIME_FLAG":100})");
+        auto money = Loaded<MoneyData>("M_D");
+        const std::string before = Raw("M_D");
+
+        money->SetData(std::string("{") + c.incomingTimeFlag + R"("nCoin":900,"nCash":9})", c.force);
+
+        EXPECT_EQ(money->nCoin, c.replaces ? 900 : 50);
+        EXPECT_EQ(money->nCash, c.replaces ? 9 : 1);
+        EXPECT_EQ(money->nBestCoin, c.replaces ? 0 : 50);   // a replaced record reads what the text has
+        EXPECT_EQ(Raw("M_D"), before);                      // the caller saves
+    }
+}
+
+TEST_F(SaveStoreTest, SetDataWithATextThatIsNoObjectChangesNothing) {
+    auto money = Loaded<MoneyData>("M_D");
+    money->nCoin = 42;
+    for (const char* text : {"", "garbage", "[1,2]", "12", "{\"nCoin\":", "null"}) {
+        SCOPED_TRACE(text);
+        money->SetData(text, true);
+        EXPECT_EQ(money->nCoin, 42);
+        ASSERT_NE(money->GetDictionary(), nullptr);
+    }
+    money->SaveData();      // the dictionary is still usable
+    EXPECT_EQ(NumberAt(StoredObject("M_D"), "nCoin"), 42);
+}
+
+TEST_F(SaveStoreTest, OperationsBeforeLoadDataShowAnErrorAndChangeNothing) {
+    MoneyData money("M_D");
+    money.nCoin = 3;
+    money.SetData(R"({"nCoin":1,"TIME_FLAG":5})", true);
+    money.DicToData();
+    money.DataToDic();
+    money.SaveData();
+
+    EXPECT_TRUE(HasErrorBox("Call LoadData before call SetData"));
+    EXPECT_TRUE(HasErrorBox("Call LoadData before call DicToData"));
+    EXPECT_TRUE(HasErrorBox("Call LoadData before call DataToDic"));
+    EXPECT_EQ(money.nCoin, 3);
+    EXPECT_FALSE(engine::UserDefault::shared().hasKey("M_D"));
+}
+
+TEST_F(SaveStoreTest, AStoredTwelveReadsBackAsIntAndAsDouble) {
+    PutJson("M_D", R"({"nCoin":12,"nCash":12,"nBestCoin":12,"nAhievCoinCount":12,"TIME_FLAG":1})");
+    auto money = Loaded<MoneyData>("M_D");
+    EXPECT_EQ(money->nCash, 12);
+    EXPECT_EQ(money->nAhievCoinCount, 12);
+    EXPECT_DOUBLE_EQ(money->nCoin, 12.0);
+    EXPECT_DOUBLE_EQ(money->nBestCoin, 12.0);
+}
+
+TEST_F(SaveStoreTest, LargeWholeCoinBalancesAreStoredWithoutDecimalsAndReadBackExactly) {
+    const struct {
+        double      value;
+        const char* printed;
+    } cases[] = {
+        {3000000000.0, "\"nCoin\":3000000000,"},
+        {-3000000000.0, "\"nCoin\":-3000000000,"},
+        {123456789012345.0, "\"nCoin\":123456789012345,"},
+        {2147483647.0, "\"nCoin\":2147483647,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printed);
+        auto money = Loaded<MoneyData>("M_D");
+        money->nCoin = c.value;
+        money->SaveData();
+        EXPECT_NE(Stored("M_D").find(c.printed), std::string::npos) << Stored("M_D");
+        EXPECT_EQ(Loaded<MoneyData>("M_D")->nCoin, c.value);
+    }
+}
+
+TEST_F(SaveStoreTest, ADamagedSlotKeepsItsTextAsideAndTheRecordStartsFromDefaults) {
+    // one text the decoder rejects, one that decodes to something that is no JSON object
+    for (const char* raw : {"%%tampered%%", "<{\"nCoin\":5,>", "<[1,2,3]>"}) {
+        SCOPED_TRACE(raw);
+        engine::UserDefault::shared().deleteValueForKey("M_D_damaged_1700000000");
+        PutRaw("M_D", raw);
+        logLines.clear();
+
+        auto money = Loaded<MoneyData>("M_D");
+
+        EXPECT_EQ(money->nCoin, 10);
+        EXPECT_NE(money->GetDictionary(), nullptr);
+        EXPECT_EQ(engine::UserDefault::shared().getStringForKey("M_D_damaged_1700000000"), raw);
+        EXPECT_EQ(NumberAt(StoredObject("M_D"), "nCash"), 5);
+        bool logged = false;
+        for (const std::string& line : logLines) logged |= line.find("M_D_damaged_1700000000") != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
+}
+
+TEST_F(SaveStoreTest, ASecondDamageInTheSameSecondDoesNotOverwriteTheFirstCopy) {
+    PutRaw("M_D", "first");
+    Loaded<MoneyData>("M_D");
+    PutRaw("M_D", "second");
+    Loaded<MoneyData>("M_D");
+    EXPECT_EQ(engine::UserDefault::shared().getStringForKey("M_D_damaged_1700000000"), "first");
+    EXPECT_EQ(engine::UserDefault::shared().getStringForKey("M_D_damaged_1700000000_2"), "second");
+}
+
+TEST_F(SaveStoreTest, WithoutAHostEncoderTheSlotIsNeverOverwritten) {
+    auto money = Loaded<MoneyData>("M_D");
+    money->nCoin = 321;
+    money->SaveData();
+    const std::string before = Raw("M_D");
+
+    HostBridge::Install(std::make_unique<NullHostBridge>());
+    money->nCoin = 1;
+    money->SaveData();
+    money->ClearData();
+    Loaded<MoneyData>("M_D");
+
+    EXPECT_EQ(Raw("M_D"), before);
+}
