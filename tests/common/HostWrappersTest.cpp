@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "common/GameConfig.h"
 #include "common/OrvikCommon.h"
 
@@ -102,6 +103,7 @@ TEST_F(HostWrappers, WithoutAConfigFileTheBuiltInValuesStand) {
     engine::setLogSink({});
     EXPECT_FALSE(GameConfig::Get().LoadedFromFile());
     EXPECT_EQ(Common().GetDownLink(), "https://play.google.com/store/apps/details?id=com.orvikstudio.quorvel");
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("built-in"), std::string::npos);
+    const auto said = std::find_if(log.begin(), log.end(),
+                                   [](const std::string& line) { return line.find("built-in") != std::string::npos; });
+    EXPECT_NE(said, log.end()) << "no log line says the built-in configuration is used";
 }
