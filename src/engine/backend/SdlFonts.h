@@ -1,0 +1,26 @@
+// SdlFonts — TrueType fonts through SDL_ttf, opened once per (file, pixel size).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SdlFonts {
+public:
+    // null (and a log line, once) when the file cannot be opened as a font
+    TTF_Font*           get(const std::string& path, int pixelSize);
+    void                clear() { fonts_.clear(); }
+
+private:
+    struct Close {
+        void operator()(TTF_Font* font) const;
+    };
+    std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, Close>> fonts_;   // null entries: failed
+};
+
+} // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/backend/SdlGraphics.h"
+
+#include "engine/backend/SdlTexture.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/FileUtils.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace engine {
+
+namespace {
+
+struct FreeSurface {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+void prepare(SDL_Texture* handle) {
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+}
+
+} // namespace
+
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, int screenPixelWidth, int screenPixelHeight, float scale)
+    : renderer_(renderer), scale_(scale) {
+    screen_ = createRenderTarget(screenPixelWidth, screenPixelHeight);
+    if (!screen_) log("SdlGraphics: no %d x %d screen target: %s", screenPixelWidth, screenPixelHeight, SDL_GetError());
+}
+
+SdlGraphics::~SdlGraphics() {
+    while (!targets_.empty()) endTarget();
+    screen_.reset();
+    // what outlives the renderer keeps its size and draws nothing
+    for (SdlTexture* texture : live_) {
+        SDL_DestroyTexture(texture->handle());
+        texture->forget();
+    }
+    live_.clear();
+}
+
+Texture* SdlGraphics::wrap(SDL_Texture* handle, int w, int h, bool target) {
+    if (!handle) return nullptr;
+    prepare(handle);
+    return SdlTexture::adopt(this, handle, w, h, target);
+}
+
+// ---- images -------------------------------------------------------------------------
+
+Texture* SdlGraphics::loadImage(const std::string& fullPath) {
+    SurfacePtr surface(IMG_Load(fullPath.c_str()));
+    if (!surface) {
+        log("SdlGraphics: cannot read '%s': %s", fullPath.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    return wrap(SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h, false);
+}
+
+Texture* SdlGraphics::createTexture(int pixelWidth, int pixelHeight, const uint8_t* rgba) {
+    if (pixelWidth <= 0 || pixelHeight <= 0 || !rgba) return nullptr;
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixelWidth, pixelHeight);
+    if (handle) SDL_UpdateTexture(handle, nullptr, rgba, pixelWidth * 4);
+    return wrap(handle, pixelWidth, pixelHeight, false);
+}
+
+// ---- text -----------------------------------------------------------------------------
+
+bool SdlGraphics::canUseFont(const std::string& fontPath, int pixelSize) {
+    return fonts_.get(fontPath, pixelSize) != nullptr;
+}
+
+RenderedText SdlGraphics::renderText(const TextRequest& request) {
+    RenderedText out;
+    TTF_Font* font = fonts_.get(request.fontPath, request.pixelSize);
+    if (!font) return out;
+    out.pixelHeight = TTF_FontHeight(font);
+    if (request.text.empty()) return out;
+    TTF_SetFontWrappedAlign(font, request.alignment == TextHAlignment::CENTER  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : request.alignment == TextHAlignment::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                               : TTF_WRAPPED_ALIGN_LEFT);
+    const SDL_Color white{255, 255, 255, 255};
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white,
+                                                      static_cast<Uint32>(std::max(0, request.wrapWidth))));
+    if (!surface) {
+        log("SdlGraphics: cannot render text: %s", TTF_GetError());
+        return out;
+    }
+    out.pixelWidth = surface->w;
+    out.pixelHeight = surface->h;
+    out.texture = wrap(SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h, false);
+    return out;
+}
+
+// ---- targets --------------------------------------------------------------------------
+
+Texture* SdlGraphics::createRenderTarget(int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
+    Texture* texture = wrap(handle, pixelWidth, pixelHeight, true);
+    if (!texture) return nullptr;
+    // a new target starts transparent
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, handle);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    return texture;
+}
+
+Renderer* SdlGraphics::beginTarget(Texture* target, bool clear, Color4B clearColor) {
+    auto* sdl = static_cast<SdlTexture*>(target);
+    if (!sdl || !sdl->isTarget() || !sdl->handle()) return nullptr;
+    SDL_SetRenderTarget(renderer_, sdl->handle());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clear) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(renderer_);
+    }
+    target->retain();
+    targets_.push_back({target, std::make_unique<SdlRenderer>(renderer_, target->getPixelWidth(),
+                                                              target->getPixelHeight(), scale_)});
+    return targets_.back().renderer.get();
+}
+
+void SdlGraphics::endTarget() {
+    if (targets_.empty()) return;
+    targets_.back().texture->release();
+    targets_.pop_back();
+    if (targets_.empty()) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, static_cast<SdlTexture*>(targets_.back().texture)->handle());
+    targets_.back().renderer->applyClip();
+}
+
+bool SdlGraphics::readPixels(const Texture* texture, std::vector<uint8_t>& rgba) const {
+    const auto* sdl = static_cast<const SdlTexture*>(texture);
+    if (!sdl || !sdl->isTarget() || !sdl->handle()) return false;
+    const int w = texture->getPixelWidth(), h = texture->getPixelHeight();
+    rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, sdl->handle());
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    if (!ok) log("SdlGraphics: cannot read pixels: %s", SDL_GetError());
+    return ok;
+}
+
+bool SdlGraphics::savePNG(const Texture* texture, const std::string& path) {
+    std::vector<uint8_t> rgba;
+    if (!readPixels(texture, rgba)) {
+        log("SdlGraphics: nothing to save to '%s'", path.c_str());
+        return false;
+    }
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    if (!folder.empty()) FileUtils::shared().createDirectory(folder);
+    const int w = texture->getPixelWidth(), h = texture->getPixelHeight();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        log("SdlGraphics: cannot write '%s': %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+// ---- frames -----------------------------------------------------------------------------
+
+void SdlGraphics::captureNextFrame(const std::string& path, std::function<void(bool, const std::string&)> done) {
+    captures_.push_back({path, std::move(done)});
+}
+
+void SdlGraphics::drawFrame(Scene* scene) {
+    if (!screen_) return;
+    if (Renderer* renderer = beginTarget(screen_.get(), true, {0, 0, 0, 255})) {
+        if (scene) scene->visit(*renderer, AffineTransform::identity());
+        endTarget();
+    }
+    // a capture asked for from a capture's callback waits for the next frame
+    std::vector<Capture> ready;
+    ready.swap(captures_);
+    for (Capture& capture : ready) {
+        const bool ok = savePNG(screen_.get(), capture.path);
+        if (capture.done) capture.done(ok, capture.path);
+    }
+}
+
+} // namespace engine

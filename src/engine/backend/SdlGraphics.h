@@ -1,0 +1,74 @@
+// SdlGraphics — the GraphicsDevice over one SDL_Renderer: images, text, targets, PNG, capture.
+//
+// It owns the screen target (design size x content scale) that frames are drawn into; the
+// platform then stretches it to the window. Textures it made are dropped when it goes.
+#pragma once
+
+#include "engine/backend/SdlFonts.h"
+#include "engine/backend/SdlRenderer.h"
+#include "engine/scene/Texture.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class SdlTexture;
+
+class SdlGraphics : public GraphicsDevice {
+public:
+                        SdlGraphics(SDL_Renderer* renderer, int screenPixelWidth, int screenPixelHeight, float scale);
+                        ~SdlGraphics() override;
+                        SdlGraphics(const SdlGraphics&) = delete;
+    SdlGraphics&        operator=(const SdlGraphics&) = delete;
+    bool                ok() const { return screen_ != nullptr; }
+
+    // GraphicsDevice
+    Texture*            loadImage(const std::string& fullPath) override;
+    Texture*            createTexture(int pixelWidth, int pixelHeight, const uint8_t* rgba) override;
+    bool                canUseFont(const std::string& fontPath, int pixelSize) override;
+    RenderedText        renderText(const TextRequest& request) override;
+    Texture*            createRenderTarget(int pixelWidth, int pixelHeight) override;
+    Renderer*           beginTarget(Texture* target, bool clear, Color4B clearColor) override;
+    void                endTarget() override;
+    bool                savePNG(const Texture* texture, const std::string& path) override;
+    void                captureNextFrame(const std::string& path,
+                                         std::function<void(bool, const std::string&)> done) override;
+
+    // frames: draw a scene into the screen target, then run the captures waiting for it
+    void                drawFrame(Scene* scene);
+    bool                hasPendingCaptures() const { return !captures_.empty(); }
+    Texture*            screen() const { return screen_.get(); }
+    bool                readPixels(const Texture* texture, std::vector<uint8_t>& rgba) const;   // RGBA rows, top first
+
+    // the textures it made, so it can drop their handles when it goes
+    void                track(SdlTexture* texture) { live_.insert(texture); }
+    void                untrack(SdlTexture* texture) { live_.erase(texture); }
+
+private:
+    struct Target {
+        Texture*        texture;
+        std::unique_ptr<SdlRenderer> renderer;
+    };
+    struct Capture {
+        std::string     path;
+        std::function<void(bool, const std::string&)> done;
+    };
+    Texture*            wrap(SDL_Texture* handle, int w, int h, bool target);
+
+    SDL_Renderer*       renderer_;
+    const float         scale_;
+    SdlFonts            fonts_;
+    RefPtr<Texture>     screen_;
+    std::vector<Target> targets_;        // the nesting of begun targets
+    std::vector<Capture> captures_;
+    std::set<SdlTexture*> live_;
+};
+
+} // namespace engine

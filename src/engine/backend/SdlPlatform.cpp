@@ -1,0 +1,253 @@
+#include "engine/backend/SdlPlatform.h"
+
+#include "engine/backend/SdlAudio.h"
+#include "engine/backend/SdlGraphics.h"
+#include "engine/backend/SdlTexture.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/AudioEngine.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr double kHeadlessStep = 1.0 / 60;
+constexpr double kLongestStep = 0.25;   // a stall (a debugger, a drag of the window) is not game time
+
+} // namespace
+
+SdlPlatform::SdlPlatform(PlatformConfig config) : config_(std::move(config)) {}
+
+SdlPlatform::~SdlPlatform() {
+    // scenes and caches let go of their textures and sounds before the devices close
+    Director* director = Director::getInstance();
+    director->reset();
+    TextureCache::shared().removeAllTextures();
+    SpriteFrameCache::shared().removeSpriteFrames();
+    AnimationCache::shared().removeAllAnimations();
+    if (GraphicsDevice::current() == graphics_.get()) GraphicsDevice::install(nullptr);
+    if (&AudioEngine::shared() == audio_.get()) AudioEngine::install(nullptr);
+    setMessageBoxPresenter(nullptr);
+    graphics_.reset();
+    audio_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (TTF_WasInit()) TTF_Quit();
+    if (sdlUp_) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+// ---- opening ---------------------------------------------------------------------------
+
+bool SdlPlatform::open() {
+    if (config_.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("SdlPlatform: no video driver (%s); drawing in software", SDL_GetError());
+        if (SDL_Init(SDL_INIT_EVENTS) != 0) return false;
+    }
+    sdlUp_ = true;
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) log("SdlPlatform: no fonts: %s", TTF_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) log("SdlPlatform: no audio: %s", SDL_GetError());
+
+    if (!openWindow() || !openRenderer()) return false;
+    const int w = static_cast<int>(std::lround(config_.designSize.width * config_.contentScale));
+    const int h = static_cast<int>(std::lround(config_.designSize.height * config_.contentScale));
+    graphics_ = std::make_unique<SdlGraphics>(renderer_, w, h, config_.contentScale);
+    if (!graphics_->ok()) return false;
+    GraphicsDevice::install(graphics_.get());
+    audio_ = std::make_unique<SdlAudio>();
+    AudioEngine::install(audio_.get());
+
+    Director* director = Director::getInstance();
+    director->setDesignResolutionSize(config_.designSize.width, config_.designSize.height);
+    director->setContentScaleFactor(config_.contentScale);
+    syncFrameSize();
+    director->setDrawHandler([this](Scene* scene) {
+        // headless runs draw only the frames someone looks at
+        if (config_.headless && !drawRequested_ && !graphics_->hasPendingCaptures()) return;
+        drawRequested_ = false;
+        graphics_->drawFrame(scene);
+        present();
+    });
+    if (!config_.headless) {
+        setMessageBoxPresenter([this](const MessageBoxEntry& entry) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, entry.title.c_str(), entry.text.c_str(), window_);
+        });
+    }
+    lastTicks_ = SDL_GetTicks64();
+    log("SdlPlatform: %s, renderer %s", config_.headless ? "headless" : "windowed", rendererName_.c_str());
+    return true;
+}
+
+bool SdlPlatform::openWindow() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return true;   // the software surface needs no window
+    int w = static_cast<int>(config_.designSize.width), h = static_cast<int>(config_.designSize.height);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config_.headless) {
+        flags |= SDL_WINDOW_HIDDEN;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+        // as large as the design size, smaller when the display is
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            const double fit = std::min({1.0, usable.w * 0.95 / w, usable.h * 0.95 / h});
+            w = static_cast<int>(w * fit);
+            h = static_cast<int>(h * fit);
+        }
+    }
+    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) log("SdlPlatform: no window (%s); drawing in software", SDL_GetError());
+    return true;
+}
+
+bool SdlPlatform::openRenderer() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (window_) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) {
+            log("SdlPlatform: no accelerated renderer (%s)", SDL_GetError());
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
+    }
+    if (!renderer_) {
+        // the last fall-back: SDL's software renderer on a surface of its own
+        const int w = static_cast<int>(std::lround(config_.designSize.width * config_.contentScale));
+        const int h = static_cast<int>(std::lround(config_.designSize.height * config_.contentScale));
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    }
+    if (!renderer_) {
+        log("SdlPlatform: no renderer at all: %s", SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    rendererName_ = SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+    if (surface_) rendererName_ += " (surface)";
+    return true;
+}
+
+void SdlPlatform::syncFrameSize() {
+    int w = static_cast<int>(config_.designSize.width), h = static_cast<int>(config_.designSize.height);
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    // mouse positions are in window points
+    Director::getInstance()->setFrameSize(static_cast<float>(w), static_cast<float>(h));
+}
+
+void SdlPlatform::present() {
+    if (config_.headless || !window_ || surface_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // the stretch: each axis of the design size fills the window
+    SDL_RenderCopy(renderer_, static_cast<SdlTexture*>(graphics_->screen())->handle(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+// ---- the loop ------------------------------------------------------------------------------
+
+bool SdlPlatform::launch(Application& app) {
+    app_ = &app;
+    app.initGLContextAttrs();
+    if (!app.applicationDidFinishLaunching()) {
+        log("SdlPlatform: the application did not launch");
+        return false;
+    }
+    return true;
+}
+
+bool SdlPlatform::isQuitting() const { return quitting_ || Director::getInstance()->isEnding(); }
+
+void SdlPlatform::enterBackground() {
+    if (background_) return;
+    background_ = true;
+    if (app_) app_->applicationDidEnterBackground();
+}
+
+void SdlPlatform::enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    if (app_) app_->applicationWillEnterForeground();
+}
+
+void SdlPlatform::handleEvent(const SDL_Event& event) {
+    if (input_.handle(event)) return;
+    if (event.type == SDL_QUIT) {
+        requestQuit();
+        return;
+    }
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
+    case SDL_WINDOWEVENT_RESTORED: enterForeground(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: syncFrameSize(); break;
+    case SDL_WINDOWEVENT_CLOSE: requestQuit(); break;
+    default: break;
+    }
+}
+
+bool SdlPlatform::step() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+    if (isQuitting()) return false;
+
+    Director* director = Director::getInstance();
+    double dt = kHeadlessStep;
+    if (!config_.headless) {
+        // wait out the frame interval, then take the real time that passed
+        const double interval = director->getAnimationInterval();
+        const Uint64 due = lastTicks_ + static_cast<Uint64>(interval * 1000);
+        const Uint64 now = SDL_GetTicks64();
+        if (now < due) SDL_Delay(static_cast<Uint32>(due - now));
+        const Uint64 ticks = SDL_GetTicks64();
+        dt = std::min(kLongestStep, static_cast<double>(ticks - lastTicks_) / 1000.0);
+        lastTicks_ = ticks;
+    }
+    // the clock keeps running while the frame loop is stopped (the app in the background)
+    Clock::shared().advance(dt);
+    gameTime_ += dt;
+    if (director->isAnimationRunning()) director->mainLoop(static_cast<float>(dt));
+    return !isQuitting();
+}
+
+bool SdlPlatform::saveFrame(const std::string& path) {
+    graphics_->drawFrame(Director::getInstance()->getRunningScene());
+    present();
+    const bool ok = graphics_->savePNG(graphics_->screen(), path);
+    if (ok) log("SdlPlatform: frame saved to %s", path.c_str());
+    return ok;
+}
+
+int SdlPlatform::run(Application& app, const RunConfig& config) {
+    if (!launch(app)) return 1;
+    while (!isQuitting()) {
+        if (config.seconds > 0 && gameTime_ + 1e-9 >= config.seconds) break;
+        if (config.onStep) config.onStep(gameTime_);
+        if (!step()) break;
+    }
+    if (!config.screenshotPath.empty()) saveFrame(config.screenshotPath);
+    // closing goes through the background handler, so nothing is lost
+    enterBackground();
+    return 0;
+}
+
+} // namespace engine

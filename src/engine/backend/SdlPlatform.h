@@ -1,0 +1,96 @@
+// SdlPlatform — SDL2 underneath the engine: the window (or headless surface), the frame loop,
+// input, audio and message boxes.
+//
+// Windowed: a resizable high-DPI window, 394 x 700 scaled to fit the display, each axis of the
+// design size stretched to it; the loop moves in real time. Headless: a hidden window of SDL's
+// offscreen driver (EGL, llvmpipe), dummy audio, virtual time of 1/60 s a step, and only frames
+// that someone captures are drawn. Either way frames are drawn into a target of design size x
+// content scale (788 x 1400), then stretched to the window.
+#pragma once
+
+#include "engine/backend/SdlInput.h"
+#include "engine/base/Geometry.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Application;
+class SdlAudio;
+class SdlGraphics;
+
+struct PlatformConfig {
+    bool                headless = false;
+    Size                designSize{394, 700};
+    float               contentScale = 2;
+    std::string         title = "Quorvel";
+};
+
+struct RunConfig {
+    double              seconds = 0;                            // of game time; 0 runs until quit
+    std::string         screenshotPath;                         // the last frame, at exit
+    std::function<void(double gameTime)> onStep;                // before each frame, e.g. scripted input
+};
+
+class SdlPlatform {
+public:
+    explicit            SdlPlatform(PlatformConfig config);
+                        ~SdlPlatform();                         // drops the scenes, closes SDL
+                        SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform&        operator=(const SdlPlatform&) = delete;
+
+    // bringing it up: false (and a log line) when no renderer at all could be made
+    bool                open();
+
+    // the whole program: launch, loop until quit or the time is up, exit through the background
+    // handler; returns the process exit code
+    int                 run(Application& app, const RunConfig& config);
+
+    // the pieces of run, for tests and drivers
+    bool                launch(Application& app);
+    bool                step();                                 // one iteration; false once quitting
+    void                handleEvent(const SDL_Event& event);
+    void                requestQuit() { quitting_ = true; }
+    bool                isQuitting() const;
+    void                enterBackground();
+    void                enterForeground();
+    bool                isInBackground() const { return background_; }
+    bool                saveFrame(const std::string& path);     // draws the running scene now
+    void                drawNextFrame() { drawRequested_ = true; }   // headless: draw the next step
+
+    // reading
+    bool                isHeadless() const { return config_.headless; }
+    double              gameTime() const { return gameTime_; }
+    const std::string&  rendererName() const { return rendererName_; }
+    SdlGraphics&        graphics() const { return *graphics_; }
+    SdlAudio&           audio() const { return *audio_; }
+    SDL_Window*         window() const { return window_; }
+
+private:
+    bool                openWindow();
+    bool                openRenderer();
+    void                present();
+    void                syncFrameSize();
+
+    PlatformConfig      config_;
+    SDL_Window*         window_ = nullptr;
+    SDL_Surface*        surface_ = nullptr;                     // the software fall-back's pixels
+    SDL_Renderer*       renderer_ = nullptr;
+    std::unique_ptr<SdlGraphics> graphics_;
+    std::unique_ptr<SdlAudio> audio_;
+    SdlInput            input_;
+    Application*        app_ = nullptr;
+    std::string         rendererName_;
+    double              gameTime_ = 0;
+    Uint64              lastTicks_ = 0;
+    bool                sdlUp_ = false;
+    bool                quitting_ = false;
+    bool                background_ = false;
+    bool                drawRequested_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/scene/Texture.h"
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+namespace {
+GraphicsDevice* installed = nullptr;
+}
+
+Size Texture::getContentSize() const {
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    return {static_cast<float>(pixelWidth_) / scale, static_cast<float>(pixelHeight_) / scale};
+}
+
+GraphicsDevice* GraphicsDevice::current() { return installed; }
+void GraphicsDevice::install(GraphicsDevice* device) { installed = device; }
+
+} // namespace engine

@@ -1,0 +1,203 @@
+// The sound journal and the SDL mixer behind it; the platform's loop, input and lifecycle.
+#include "BackendFixture.h"
+
+#include "engine/backend/SdlAudio.h"
+#include "engine/base/Clock.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/AudioEngine.h"
+#include "engine/backend/SampleScene.h"
+
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+
+namespace {
+
+// a short mono 16-bit PCM tone
+std::string wav() {
+    const uint32_t samples = 4410, rate = 22050, bytes = samples * 2;
+    std::string out = "RIFF";
+    auto u32 = [&out](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i))); };
+    auto u16 = [&out](uint16_t v) { for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>(v >> (8 * i))); };
+    u32(36 + bytes);
+    out += "WAVEfmt ";
+    u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    out += "data";
+    u32(bytes);
+    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 25) % 2 ? 8000 : -8000));
+    return out;
+}
+
+struct CountingApp : engine::Application {
+    int launched = 0, background = 0, foreground = 0;
+    bool applicationDidFinishLaunching() override {
+        ++launched;
+        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        return true;
+    }
+    void applicationDidEnterBackground() override { ++background; }
+    void applicationWillEnterForeground() override { ++foreground; }
+};
+
+} // namespace
+
+class AudioPlatformTest : public BackendFixture {};
+
+TEST_F(AudioPlatformTest, JournalListsEveryRequestInOrder) {
+    writeFile("music.mp3", wav());   // WAV data under an .mp3 name
+    writeFile("kick.mp3", wav());
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    audio.clearJournal();
+    audio.preloadEffect("kick.mp3");
+    audio.playBackgroundMusic("music.mp3", true);
+    const unsigned first = audio.playEffect("kick.mp3");
+    const unsigned second = audio.playEffect("missing.mp3");
+    audio.stopAllEffects();
+    audio.stopBackgroundMusic();
+
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"preloadEffect", "kick.mp3"}, {"playBackgroundMusic", "music.mp3"}, {"playEffect", "kick.mp3"},
+        {"playEffect", "missing.mp3"}, {"stopAllEffects", ""},            {"stopBackgroundMusic", ""},
+    };
+    ASSERT_EQ(audio.journal().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(audio.journal()[i].action, expected[i].first) << i;
+        EXPECT_EQ(audio.journal()[i].file, expected[i].second) << i;
+    }
+    EXPECT_TRUE(audio.journal()[1].loop);
+    EXPECT_NE(first, second);
+}
+
+TEST_F(AudioPlatformTest, WavDataUnderAnMp3NamePlaysAsMusic) {
+    writeFile("music.mp3", wav());
+    auto& audio = static_cast<engine::SdlAudio&>(engine::AudioEngine::shared());
+    ASSERT_TRUE(audio.hasDevice()) << "the dummy audio driver should open";
+    audio.playBackgroundMusic("music.mp3", true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    audio.pauseBackgroundMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    audio.resumeBackgroundMusic();
+    audio.stopBackgroundMusic();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+
+    audio.playBackgroundMusic("missing.mp3", false);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << "a missing file plays nothing";
+}
+
+TEST_F(AudioPlatformTest, HeadlessRunUsesVirtualTimeAndSavesTheLastFrame) {
+    CountingApp app;
+    const double clockBefore = engine::Clock::shared().now();
+    int steps = 0;
+    engine::RunConfig run;
+    run.seconds = 2;
+    run.screenshotPath = path("last.png");
+    run.onStep = [&steps](double) { ++steps; };
+    EXPECT_EQ(platform->run(app, run), 0);
+
+    EXPECT_EQ(app.launched, 1);
+    EXPECT_EQ(app.background, 1) << "the run exits through the background handler";
+    EXPECT_EQ(steps, 120);
+    EXPECT_NEAR(engine::Clock::shared().now() - clockBefore, 2.0, 1e-4);
+    EXPECT_EQ(director()->getTotalFrames(), 120u);
+    SDL_Surface* shot = IMG_Load(path("last.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 788);
+    EXPECT_EQ(shot->h, 1400);
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(AudioPlatformTest, ClockKeepsRunningWhileTheFrameLoopIsStopped) {
+    CountingApp app;
+    ASSERT_TRUE(platform->launch(app));
+    director()->stopAnimation();
+    const double before = engine::Clock::shared().now();
+    const uint64_t framesBefore = director()->getTotalFrames();
+    for (int i = 0; i < 30; ++i) platform->step();
+    EXPECT_NEAR(engine::Clock::shared().now() - before, 0.5, 1e-4);
+    EXPECT_EQ(director()->getTotalFrames(), framesBefore);
+}
+
+TEST_F(AudioPlatformTest, WindowEventsDriveTheLifecycle) {
+    CountingApp app;
+    ASSERT_TRUE(platform->launch(app));
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    platform->handleEvent(event);
+    platform->handleEvent(event);
+    EXPECT_EQ(app.background, 1) << "one move to the background, however many events";
+    event.window.event = SDL_WINDOWEVENT_RESTORED;
+    platform->handleEvent(event);
+    EXPECT_EQ(app.foreground, 1);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(platform->run(app, {}), 0);
+    EXPECT_EQ(app.background, 2) << "closing goes through the background handler";
+}
+
+TEST_F(AudioPlatformTest, MouseBecomesTouchesInDesignUnitsThroughTheStretch) {
+    director()->setFrameSize(788, 1400);   // a window twice the design size
+    std::vector<engine::Vec2> seen;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&seen](engine::Touch* t, engine::Event*) { seen.push_back(t->getLocation()); return true; };
+    listener->onTouchEnded = [&seen](engine::Touch* t, engine::Event*) { seen.push_back(t->getLocation()); };
+    director()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 394;
+    down.button.y = 1400;
+    platform->handleEvent(down);
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    up.button.x = 0;
+    up.button.y = 0;
+    platform->handleEvent(up);
+    EXPECT_TRUE(seen.empty()) << "input is queued for the next frame";
+    frames(1);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], engine::Vec2(197, 0));
+    EXPECT_EQ(seen[1], engine::Vec2(0, 700));
+}
+
+TEST_F(AudioPlatformTest, BackKeys) {
+    const std::pair<SDL_Scancode, engine::KeyCode> cases[] = {
+        {SDL_SCANCODE_ESCAPE, engine::KeyCode::Back},
+        {SDL_SCANCODE_BACKSPACE, engine::KeyCode::Back},
+        {SDL_SCANCODE_AC_BACK, engine::KeyCode::Back},
+        {SDL_SCANCODE_A, engine::KeyCode::A},
+    };
+    for (const auto& [scancode, key] : cases) EXPECT_EQ(engine::SdlInput::keyFor(scancode), key) << scancode;
+
+    std::vector<engine::KeyCode> pressed;
+    auto* listener = engine::EventListenerKeyboard::create();
+    listener->onKeyPressed = [&pressed](engine::KeyCode k, engine::Event*) { pressed.push_back(k); };
+    director()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    platform->handleEvent(key);
+    frames(1);
+    EXPECT_EQ(pressed, std::vector<engine::KeyCode>{engine::KeyCode::Back});
+}
+
+TEST_F(AudioPlatformTest, SampleSceneDrawsAndItsButtonBursts) {
+    director()->replaceScene(engine::createSampleScene());
+    frames(2);
+    EXPECT_GT(director()->getRunningScene()->getChildrenCount(), 5u);
+    const std::size_t before = director()->getRunningScene()->getChildrenCount();
+    tap({197, 130});
+    EXPECT_EQ(director()->getRunningScene()->getChildrenCount(), before + 1) << "the burst";
+    frames(90);
+    EXPECT_EQ(director()->getRunningScene()->getChildrenCount(), before) << "the burst removed itself";
+    EXPECT_TRUE(near(screenAt(5, 5), {24, 28, 40, 255})) << "the backdrop";
+}
