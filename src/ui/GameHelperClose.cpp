@@ -1,0 +1,55 @@
+// GameHelper's dismiss of the kit popups (notify, select, nudges, revive) and the tag check of the
+// Back key.
+#include "ui/GameHelper.h"
+
+#include "common/OrvikCommon.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "game/Game.h"
+#include "state/MoneyManager.h"
+#include "ui/SceneSteps.h"
+#include "ui/TopLayer.h"
+
+namespace {
+constexpr int kTagPausedEngine = 1;     // the dismiss button of a popup that paused the engine
+constexpr int kTagKitPopup = 6;
+constexpr float kRewardToastSeconds = 2.0f;
+}
+
+void GameHelper::ClosePopup(engine::Ref* sender) {
+    OrvikCommon::getInstance()->PlayEffect("btn.mp3", 1.0f);
+    const auto* button = dynamic_cast<engine::Node*>(sender);
+    if (button && button->getTag() == kTagPausedEngine) engine::Director::getInstance()->resume();
+
+    if (pPopupParent) pPopupParent->removeChildByTag(kTagKitPopup);
+    bPopupOpen = false;
+
+    if (bShareRewardPending) {
+        bShareRewardPending = false;
+        const int gems = GetShareRewardGems();
+        MoneyManager::getInstance()->AddCash(gems);
+        if (pTopLayer) pTopLayer->Update_Money();
+        if (pPopupParent) {
+            const std::string english = "Thanks for sharing! +" + std::to_string(gems) + " gems";
+            ToastPopup(pPopupParent, OrvikCommon::getInstance()->GetStringFromKey("share_reward", english),
+                       kRewardToastSeconds);
+        }
+    }
+
+    if (bReviveVideoPending) {
+        // the player declined the revive: the run ends
+        bReviveVideoPending = false;
+        if (pGameScene) {
+            pGameScene->GameResumeAll();
+            SceneSteps::Get().gameOver(pGameScene);
+        }
+    }
+}
+
+bool GameHelper::CheckTagShowing(engine::Node* node, int tag) {
+    if (!node) return false;
+    engine::Node* child = node->getChildByTag(tag);
+    if (!child) return false;
+    node->removeChild(child);
+    return true;
+}

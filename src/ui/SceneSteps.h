@@ -1,0 +1,32 @@
+// SceneSteps — what the popups ask of the scenes and list popups, in one place.
+//
+// The game-scene steps call the game scene. The main scene, the hero list and the shop are built
+// later: until they install their steps, each logs that it was asked for and does nothing. Tests
+// install their own to see the calls.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Node;
+}
+class Game;
+
+struct SceneSteps {
+    static SceneSteps&      Get();
+
+    // the game scene: the declined revive ends the run; the pause panel freezes the run
+    std::function<void(Game*)>          gameOver;           // Game::DoGameOver
+    std::function<void(Game*)>          pauseGame;          // Game::GamePauseAll
+
+    // the main scene: a fresh one replaces the running scene; its hero list opens on a node
+    std::function<void()>               newMainScene;       // replaceScene(Main::createScene())
+    std::function<void(engine::Node*)>  openHeroList;       // Main::HeroPopup
+
+    // list popups: the hero list closes, the shop opens, on the node given
+    std::function<void(engine::Node*)>  closeHeroList;      // GameHeroManager::CloseHeroListPopup
+    std::function<void(engine::Node*)>  openShop;           // MoneyManager::ShowShopListPopup
+
+    // back to the logging defaults
+    void                    Reset();
+};
