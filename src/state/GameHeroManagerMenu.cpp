@@ -1,0 +1,79 @@
+// The hero list popup's buttons: buying and selecting a pair, emptying and enlarging the pot.
+#include "state/GameHeroManager.h"
+
+#include "common/OrvikCommon.h"
+#include "data/GameHeroData.h"
+#include "state/ManagerSupport.h"
+#include "state/MoneyManager.h"
+#include "ui/GameHelper.h"
+
+namespace {
+
+constexpr int kAllHeroReports = 3;   // the all-pairs achievement is sent at most this often
+
+} // namespace
+
+void GameHeroManager::BuyHero(engine::Ref* sender) {
+    HeroItem* hero = GetHeroItem(SenderTag(sender));
+    if (!hero) return;
+    OrvikCommon* common = OrvikCommon::getInstance();
+    MoneyManager* money = MoneyManager::getInstance();
+    if (hero->HERO_PRICE > money->GetCoin()) {
+        common->PlayEffect("btn.mp3", 0.7f);
+        if (pPopupParent)
+            GameHelper::getInstance()->ToastPopup(pPopupParent, common->GetStringFromKey("need_coin", "Need Coin"),
+                                                  2.0f);
+        return;
+    }
+    common->PlayEffect("buy_sucess.wav", 0.7f);
+    money->SetCoin(money->GetCoin() - hero->HERO_PRICE);
+    RefreshTopBarMoney();
+    hero->bIsOpen = true;
+    pGameHeroData->SaveData();
+    SetSelectHeroId(hero->nHeroId);
+    UpdateHeroList();
+    UpdateHeroNoti();
+    if (IsOpenHeroAll() && pGameHeroData->nHeroAll < kAllHeroReports) {
+        GameHelper::getInstance()->AchievementsClear("velomo_open_allfriends");
+        pGameHeroData->nHeroAll += 1;
+    }
+}
+
+void GameHeroManager::SelectHero(engine::Ref* sender) {
+    const int id = SenderTag(sender);
+    if (!GetHeroItem(id)) return;
+    // only open pairs get a select button, so ownership is not checked again
+    OrvikCommon::getInstance()->PlayEffect("btn.mp3", 0.7f);
+    SetSelectHeroId(id);
+    UpdateHeroList();
+}
+
+void GameHeroManager::GetAutoCoinMoney(engine::Ref* /*sender*/) {
+    if (!pGameHeroData) return;
+    OrvikCommon::getInstance()->PlayEffect("buy_sucess.wav", 0.7f);
+    const double amount = pGameHeroData->nAutoCoin;
+    pGameHeroData->nAutoCoin = 0;
+    MoneyManager* money = MoneyManager::getInstance();
+    money->AddCoin(amount);
+    money->CoinAchievmentCheck();
+    UpdateAutoCoin();
+    UpdateHeroNoti();
+    RefreshTopBarMoney();
+}
+
+void GameHeroManager::UpgradeAutoCoinMax(engine::Ref* /*sender*/) {
+    if (!pGameHeroData) return;
+    OrvikCommon* common = OrvikCommon::getInstance();
+    MoneyManager* money = MoneyManager::getInstance();
+    const double price = GetMaxCoinUpgradePrice();
+    if (price > static_cast<double>(money->GetCash())) {
+        common->PlayEffect("btn.mp3", 0.7f);
+        if (pPopupParent) GameHelper::getInstance()->ShopNudgePopup(pPopupParent);
+        return;
+    }
+    common->PlayEffect("buy_sucess.wav", 0.7f);
+    money->UseCash(static_cast<int>(price));
+    RefreshTopBarMoney();
+    IncreaseMaxAutoCoin();
+    MakeTopAutoCoinArea();
+}

@@ -1,0 +1,58 @@
+// GameStageManager — the four stages: opening by day count or for gems, selection, and the
+// names, score keys, enemy images and scrolling backgrounds that come with a stage.
+//
+// A layer so that it can own the stage list popup's nodes and be the target of its callbacks.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+#include <string>
+#include <vector>
+
+namespace engine { class Array; class Sprite; }
+class GameStageData;
+class StageItem;
+
+class GameStageManager : public engine::Layer {
+public:
+    static GameStageManager* getInstance();
+
+    // the record: a fresh one loaded from the store replaces the previous one
+    void                InitData();
+
+    // the roster
+    StageItem*          GetStageItem(int id) const;
+    engine::Array*      GetStageList() const;
+    int                 GetSelectedStageId() const;
+    void                SetSelectStageId(int id);
+    bool                IsOpenStage(int id) const;
+    bool                CheckStageBtnNoti() const;
+
+    // what a stage brings
+    std::string         GetStageNameKey(int id) const;
+    std::string         GetStageScoreKey(int id) const;
+    std::string         GetStageImgForEnemy(int stage, int kind) const;
+    int                 GetStagePrice(int id) const;    // gems to open it before its day
+
+    // opening by the days played
+    void                StageOpenByDay();
+
+    // the stage's scrolling layers, back to front; sprites go into the caller's list
+    void                MakeStageBgMove(engine::Node* node, std::vector<engine::Sprite*>& sprites, int stage,
+                                        float base);
+
+    // menu callbacks of the stage list popup (the sender's tag is the stage id)
+    void                SelectStage(engine::Ref* sender);
+    void                BuyStage(engine::Ref* sender);
+
+    // the stage list popup (built with the ball and stage list popups)
+    void                UpdateStageBlock();
+
+    GameStageData*      pGameStageData = nullptr;
+    int                 nPrevSelectStageId = 1;
+    bool                bStageChanged = false;      // the popup's close rebuilds the main background
+    engine::Node*       pPopupParent = nullptr;     // the scene that opened the popup
+
+private:
+                        GameStageManager() = default;
+};

@@ -1,0 +1,46 @@
+// The stage list popup's buttons: choosing an open stage and opening one early for gems.
+#include "state/GameStageManager.h"
+
+#include "common/OrvikCommon.h"
+#include "data/GameStageData.h"
+#include "state/GameBallManager.h"
+#include "state/ManagerSupport.h"
+#include "state/MoneyManager.h"
+#include "ui/GameHelper.h"
+
+void GameStageManager::SelectStage(engine::Ref* sender) {
+    StageItem* stage = GetStageItem(SenderTag(sender));
+    if (!stage) return;
+    stage->STAGE_NEW = false;
+    OrvikCommon::getInstance()->PlayEffect("btn.mp3", 0.7f);
+    SetSelectStageId(stage->nStageId);
+    // the thrown ball follows the stage
+    GameBallManager::getInstance()->InitBallForStage(GetSelectedStageId());
+    UpdateStageBlock();
+    RefreshTopBarMoney();
+    bStageChanged = true;
+}
+
+void GameStageManager::BuyStage(engine::Ref* sender) {
+    StageItem* stage = GetStageItem(SenderTag(sender));
+    if (!stage) return;
+    OrvikCommon* common = OrvikCommon::getInstance();
+    MoneyManager* money = MoneyManager::getInstance();
+    const int price = GetStagePrice(stage->nStageId);
+    if (money->GetCash() < price) {
+        common->PlayEffect("btn.mp3", 0.7f);
+        if (pPopupParent) GameHelper::getInstance()->ShopNudgePopup(pPopupParent);
+        return;
+    }
+    common->PlayEffect("buy_sucess.wav", 0.7f);
+    money->UseCash(price);
+    RefreshTopBarMoney();
+    stage->bIsOpen = true;   // bought, not found by day: no new mark
+    GameBallManager* balls = GameBallManager::getInstance();
+    balls->OpenFirstBallForStage(stage->nStageId);
+    pGameStageData->SaveData();
+    SetSelectStageId(stage->nStageId);
+    balls->InitBallForStage(GetSelectedStageId());
+    UpdateStageBlock();
+    bStageChanged = true;
+}

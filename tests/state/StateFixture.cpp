@@ -1,0 +1,80 @@
+#include "StateFixture.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/store/FileUtils.h"
+#include "engine/store/UserDefault.h"
+#include "data/GameHelperData.h"
+#include "platform/AdManager.h"
+#include "state/CoolTimeManager.h"
+#include "state/GameBallManager.h"
+#include "state/GameHeroManager.h"
+#include "state/GameStageManager.h"
+#include "state/MoneyManager.h"
+#include "state/ScoreManager.h"
+#include "ui/GameHelper.h"
+
+#include <cstdlib>
+
+std::optional<std::string> TestHost::CallInstance(std::string_view method, std::string_view,
+                                                  const std::vector<HostArg>& args) {
+    calls_.emplace_back(std::string(method), args);
+    if ((method == "Encode_data" || method == "Decode_data") && !args.empty())
+        return std::get<std::string>(args.front());
+    auto queued = answers_.find(method);
+    if (queued == answers_.end() || queued->second.empty()) return std::string();
+    std::string answer = queued->second.front();
+    queued->second.pop_front();
+    return answer;
+}
+
+std::optional<std::string> TestHost::CallStatic(std::string_view method, std::string_view,
+                                                const std::vector<HostArg>& args) {
+    calls_.emplace_back(std::string(method), args);
+    return std::string();
+}
+
+void TestHost::Answer(const std::string& method, const std::string& answer) {
+    answers_[method].push_back(answer);
+}
+
+std::vector<std::vector<HostArg>> TestHost::Calls(const std::string& method) const {
+    std::vector<std::vector<HostArg>> found;
+    for (const auto& [name, args] : calls_)
+        if (name == method) found.push_back(args);
+    return found;
+}
+
+void StateTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-state-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    engine::FileUtils::shared().setWritablePath(dir_.string() + "/");
+    engine::UserDefault::shared().reload();
+    auto host = std::make_unique<TestHost>();
+    host_ = host.get();
+    HostBridge::Install(std::move(host));
+    engine::Clock::shared().set(kStartTime);
+    engine::seedRandom(7);
+    BringUpRecords();
+}
+
+void StateTest::TearDown() {
+    HostBridge::Install(std::make_unique<NullHostBridge>());
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+void StateTest::BringUpRecords() {
+    GameHelper::getInstance()->InitData();
+    CoolTimeManager::getInstance()->InitData();
+    CoolTimeManager::getInstance()->AdjustCoolTime();
+    MoneyManager::getInstance()->InitData();
+    AdManager::getInstance()->InitData();
+    ScoreManager::getInstance()->InitData();
+    GameHeroManager::getInstance()->InitData();
+    GameBallManager::getInstance()->InitData();
+    GameStageManager::getInstance()->InitData();
+}
+
+void StateTest::SetDayCount(int days) { GameHelper::getInstance()->pGameHelperData->nDayCount = days; }
