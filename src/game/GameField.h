@@ -1,0 +1,19 @@
+// GameField — small helpers the Game files share: the runners' drift and frame animations.
+#pragma once
+
+#include <initializer_list>
+
+#include <string>
+
+namespace engine {
+class Action;
+class Node;
+}
+
+// a runner's sideways drift (action tag 131); a new drift replaces the previous one
+void                StartDrift(engine::Node* runner, float dx, float seconds);
+// frames prefix 1, 2, 3, 2 at 0.15 s each, forever; null when the frames are missing
+engine::Action*     MakeRunningAnimation(const std::string& prefix);
+// frames given, at the given pace, forever (once when `forever` is false)
+engine::Action*     MakeFrameAnimation(std::initializer_list<const char*> files, float secondsPerFrame,
+                                       bool forever);
