@@ -105,10 +105,18 @@ void Node::insertChild(Node* child, int localZ) {
 }
 
 void Node::sortChildren() {
-    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+    // Insertion sort: the list is sorted but for the one child that changed, so this is linear and,
+    // unlike std::stable_sort, allocates nothing (games re-order depths every frame).
+    const auto before = [](const Node* a, const Node* b) {
         if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
         return a->orderOfArrival_ < b->orderOfArrival_;
-    });
+    };
+    for (std::size_t i = 1; i < children_.size(); ++i) {
+        Node* const moving = children_[i];
+        std::size_t j = i;
+        for (; j > 0 && before(moving, children_[j - 1]); --j) children_[j] = children_[j - 1];
+        children_[j] = moving;
+    }
 }
 
 void Node::reorderChild(Node* child, int localZ) {
