@@ -1,0 +1,82 @@
+// Main: the Back key, closing what is in front one step at a time, and the delayed list flag.
+#include "ui/Main.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/KeyCode.h"
+#include "engine/scene/Director.h"
+#include "ui/GameHelper.h"
+#include "ui/MainListPopups.h"
+#include "ui/PopupKit.h"
+
+namespace {
+constexpr int kTagGamesPopup = 3;
+
+// the dismiss button of a popup that paused the engine, anywhere inside it
+engine::Node* FindPausedDismiss(engine::Node* node) {
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getTag() == PopupKit::kTagDismissPaused) return child;
+        if (engine::Node* found = FindPausedDismiss(child)) return found;
+    }
+    return nullptr;
+}
+}
+
+void Main::onEnter() {
+    engine::Layer::onEnter();
+    if (pKeyListener) return;
+    pKeyListener = engine::EventListenerKeyboard::create();
+    pKeyListener->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
+        if (key == engine::KeyCode::Back) onBackKey();
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(pKeyListener, this);
+}
+
+void Main::onExit() {
+    if (pKeyListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(pKeyListener);
+    pKeyListener = nullptr;
+    engine::Layer::onExit();
+}
+
+void Main::onBackKey() {
+    GameHelper* helper = GameHelper::getInstance();
+    if (engine::Node* toast = getChildByTag(PopupKit::kTagToast)) {
+        helper->ToastClose(toast);
+        return;
+    }
+    if (engine::Node* popup = getChildByTag(PopupKit::kTagKitPopup)) {
+        // the dismiss button resumes the engine when the popup paused it
+        popup->retain();
+        engine::Node* dismiss = FindPausedDismiss(popup);
+        helper->ClosePopup(dismiss ? dismiss : popup);
+        if (popup->getParent() == this) removeChild(popup);
+        popup->release();
+        return;
+    }
+    if (getChildByTag(kTagList)) {
+        switch (nListKind) {
+        case kListHeroes: MainListPopups::CloseHeroListPopup(this); return;
+        case kListBalls: MainListPopups::CloseBallListPopup(this); return;
+        case kListStages: MainListPopups::CloseStageListPopup(this); return;
+        case kListShop: MainListPopups::CloseShopListPopup(this); return;
+        default: break;   // no list was opened from here: on to the next step
+        }
+    }
+    if (getChildByTag(kTagGamesPopup)) {
+        helper->GoogleGameClose(this);
+    } else if (getChildByTag(PopupKit::kTagSetting)) {
+        helper->SettingClose(this);
+    } else if (getChildByTag(PopupKit::kTagPause)) {
+        removeChildByTag(PopupKit::kTagPause);
+        helper->PauseRight(this);
+    } else {
+        helper->PausePopup(this, true);
+    }
+}
+
+void Main::DelaySetShowMainPopupFlag() {
+    scheduleOnce([this](float elapsed) { DelaySetShowMainPopupFlagDo(elapsed); }, 0.3f,
+                 "DelaySetShowMainPopupFlagDo");
+}
+
+void Main::DelaySetShowMainPopupFlagDo(float /*elapsed*/) { GameHelper::getInstance()->bListPopupOpen = false; }
