@@ -1,5 +1,8 @@
 #include "ui/GameHelper.h"
 
+#include "engine/scene/Director.h"
+#include "ui/Intro.h"
+
 #include "data/GameHelperData.h"
 
 GameHelper* GameHelper::getInstance() {
@@ -34,5 +37,5 @@ void GameHelper::ClearTransientState() {
     bInGame = false;
 }
 
-// built with the intro scene
-void GameHelper::ReplaceWithIntroScene() {}
+// a restored copy starts over from the intro, as a fresh launch would
+void GameHelper::ReplaceWithIntroScene() { engine::Director::getInstance()->replaceScene(Intro::createScene()); }
