@@ -38,6 +38,8 @@ foreach(dir IN LISTS test_dirs)
   endif()
   target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE QUORVEL_TEST_DIR="${dir}")
+  # scene tests load the built images and sounds, and the program tests run the program
+  add_dependencies(${name} quorvel)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endforeach()
 

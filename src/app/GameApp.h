@@ -2,14 +2,23 @@
 // the moves to the background and back.
 #pragma once
 
-class GameApp {
+#include "engine/scene/Application.h"
+
+// the colour, depth and stencil bits asked of the view before it is made
+struct GLContextAttrs {
+    int                     red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+};
+
+class GameApp : public engine::Application {
 public:
     static GameApp*         getInstance();
 
-    // lifecycle, called by the engine's platform
-    bool                    applicationDidFinishLaunching();
-    void                    applicationDidEnterBackground();
-    void                    applicationWillEnterForeground();
+    // lifecycle, called by the engine's platform (GameAppLifecycle.cpp)
+    void                    initGLContextAttrs() override;
+    bool                    applicationDidFinishLaunching() override;
+    void                    applicationDidEnterBackground() override;
+    void                    applicationWillEnterForeground() override;
+    const GLContextAttrs&   GetGLContextAttrs() const { return glContextAttrs; }
 
     // records and managers
     void                    InitSetting();      // creates and loads every record; the cloud restore calls it again
@@ -18,4 +27,5 @@ public:
 
 private:
     bool                    bSettingReady = false;
+    GLContextAttrs          glContextAttrs;
 };

@@ -1,0 +1,19 @@
+// AutoplayBot — taps for the player, so a run can be watched or checked without hands.
+//
+// For now it kicks the ball on a steady beat: a tap on the centre of the field's right half.
+#pragma once
+
+#include "app/GameControls.h"
+
+class AutoplayBot {
+public:
+    // the beat and where it taps
+    static constexpr double kTapInterval = 0.6;
+    static constexpr engine::Vec2 kTapPoint{296, 350};
+
+    // moves the bot's time on by dt seconds of game time, tapping once per whole beat
+    void                    Advance(double dt, GameControls& controls);
+
+private:
+    double                  sinceTap = 0;
+};

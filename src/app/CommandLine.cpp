@@ -1,0 +1,81 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return errno == 0 && end && *end == '\0';
+}
+
+} // namespace
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
+    CommandLineResult result;
+    CommandLine& o = result.options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) { result.error = std::string(arg) + " needs a value"; return false; }
+            out = argv[++i];
+            return true;
+        };
+        auto number = [&](double& out) {
+            std::string text;
+            if (!value(text)) return false;
+            if (!ParseNumber(text, out)) { result.error = std::string(arg) + ": not a number: " + text; return false; }
+            return true;
+        };
+        double n = 0;
+        if (arg == "--headless") o.headless = true;
+        else if (arg == "--autoplay") o.autoplay = true;
+        else if (arg == "--log-host") o.logHost = true;
+        else if (arg == "--help" || arg == "-h") o.help = true;
+        else if (arg == "--data-dir") { if (!value(o.dataDir)) break; }
+        else if (arg == "--lang") { if (!value(o.language)) break; }
+        else if (arg == "--country") { if (!value(o.country)) break; }
+        else if (arg == "--screenshot") { if (!value(o.screenshot)) break; }
+        else if (arg == "--script") { if (!value(o.script)) break; }
+        else if (arg == "--seed") {
+            if (!number(n)) break;
+            if (n < 0 || n > 4294967295.0) { result.error = "--seed must be 0 to 4294967295"; break; }
+            o.seed = static_cast<uint32_t>(n);
+        } else if (arg == "--time") {
+            if (!number(n)) break;
+            o.startTime = n;
+        } else if (arg == "--seconds") {
+            if (!number(n)) break;
+            if (n < 0) { result.error = "--seconds must not be negative"; break; }
+            o.seconds = n;
+        } else {
+            result.error = "unknown option: " + std::string(arg);
+            break;
+        }
+    }
+    return result;
+}
+
+std::string CommandLineHelp(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "Quorvel: pass the ball, dodge the stream, keep the gauge up.\n"
+           "\n"
+           "  --headless          run without a window (draws only the frames it captures)\n"
+           "  --data-dir DIR      keep saves and other written files in DIR\n"
+           "  --lang CODE         language, e.g. en or ko (default: from the locale)\n"
+           "  --country CODE      country, e.g. US or DE (default: from the locale)\n"
+           "  --seed N            seed the random numbers for a repeatable run\n"
+           "  --time T            start the game clock at Unix time T\n"
+           "  --seconds N         run N seconds of game time, then leave as if sent to the background\n"
+           "  --screenshot FILE   save the last frame as a PNG at exit\n"
+           "  --autoplay          let a bot tap for the player\n"
+           "  --script FILE       play timed input: \"7.5 tap 300 250\", \"9 back\", \"12 screenshot F\",\n"
+           "                      \"20 background\", \"25 foreground\", \"30 quit\"; # starts a comment\n"
+           "  --log-host          print every host call as one JSON line on standard error\n"
+           "  --help              show this text\n";
+}

@@ -1,0 +1,80 @@
+// GameApp's life as the system sees it: launch, the trip to the background and the return.
+#include "app/GameApp.h"
+
+#include "common/OrvikCommon.h"
+#include "data/GameHelperData.h"
+#include "engine/scene/AudioEngine.h"
+#include "engine/scene/Director.h"
+#include "engine/store/FileUtils.h"
+#include "state/CoolTimeManager.h"
+#include "ui/GameHelper.h"
+#include "ui/Intro.h"
+
+#include <algorithm>
+
+namespace {
+
+// the screen every layout is written for, and the size the art is drawn at
+constexpr float kDesignWidth = 394, kDesignHeight = 700;
+constexpr float kLargeWidth = 788, kLargeHeight = 1400;
+
+// the return reminder: five days after the last trip to the background, one id so a new one replaces it
+constexpr int kReminderSeconds = 432000;
+constexpr int kReminderId = 100;
+
+} // namespace
+
+// the SDL renderer makes its own context; the request is kept for a backend that makes a GL view
+void GameApp::initGLContextAttrs() {
+    glContextAttrs = {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    bSettingReady = false;
+    // the platform made the view (window or headless surface) before it launched us
+    engine::Director* const director = engine::Director::getInstance();
+
+    engine::FileUtils::shared().setSearchPaths({"hd"});
+    director->setAnimationInterval(1.0 / 60);
+    // each axis is stretched on its own: the whole design area shows on any screen, nothing cropped
+    director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
+    director->setContentScaleFactor(std::min(kLargeHeight / kDesignHeight, kLargeWidth / kDesignWidth));
+
+    InitSetting();
+    director->runWithScene(Intro::createScene());
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    SaveDataAll();
+    engine::Director* const director = engine::Director::getInstance();
+    director->stopAnimation();
+
+    // SetLocalPush leaves it out when the player turned notifications off
+    OrvikCommon* const common = OrvikCommon::getInstance();
+    common->SetLocalPush(kReminderSeconds, common->GetStringFromKey("post_desc", "Play Now!!"), kReminderId);
+
+    director->pause();
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    audio.pauseAllEffects();
+    audio.pauseBackgroundMusic();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    engine::Director* const director = engine::Director::getInstance();
+    director->startAnimation();
+    director->resume();
+
+    // before the records are up there is nothing to credit the time away to
+    if (bSettingReady) CoolTimeManager::getInstance()->AdjustCoolTime();
+
+    GameHelper* const helper = GameHelper::getInstance();
+    if (helper->pGameHelperData && helper->pGameHelperData->bSound) {
+        engine::AudioEngine& audio = engine::AudioEngine::shared();
+        audio.resumeAllEffects();
+        audio.resumeBackgroundMusic();
+    }
+
+    // the sign-in screen in front means the player has not really come back to the game yet
+    if (!helper->bExternalScreen && helper->bPausePopup) helper->bPausePopup = false;
+}

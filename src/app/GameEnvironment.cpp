@@ -1,0 +1,65 @@
+#include "app/GameEnvironment.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/store/FileUtils.h"
+#include "host/DesktopHost.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+std::string OverrideAssetDir() { return std::string(QUORVEL_SOURCE_DIR) + "/assets/override"; }
+std::string BuiltAssetDir() { return QUORVEL_ASSET_DIR; }
+
+bool CheckBuiltAssets(const std::string& assetDir, std::string& error) {
+    std::error_code ec;
+    // the images are drawn by the build (blank.png is the one every missing image falls back to)
+    const fs::path probe = fs::path(assetDir) / "hd" / "blank.png";
+    if (!fs::is_regular_file(probe, ec)) {
+        error = "The game's assets are not built (" + probe.string() + " is missing). Build the game first: "
+                "./scripts/play, or cmake --build <build folder>.";
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool SetUpResources(std::string& error) {
+    if (!CheckBuiltAssets(BuiltAssetDir(), error)) return false;
+    engine::FileUtils::shared().setResourceRoots({OverrideAssetDir(), BuiltAssetDir()});
+    return true;
+}
+
+bool SetUpWritableFolder(const std::string& dataDir, std::string& error) {
+    engine::FileUtils& files = engine::FileUtils::shared();
+    const std::string dir = dataDir.empty() ? engine::FileUtils::defaultWritablePath() : dataDir;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) {
+        error = "Cannot use the data folder " + dir + ": it cannot be created.";
+        return false;
+    }
+    files.setWritablePath(dir);
+    return true;
+}
+
+} // namespace
+
+bool SetUpGameEnvironment(const GameEnvironmentOptions& options, std::string& error) {
+    if (!SetUpResources(error) || !SetUpWritableFolder(options.dataDir, error)) return false;
+    if (options.seed) engine::seedRandom(*options.seed);
+    if (options.startTime) engine::Clock::shared().set(*options.startTime);
+
+    DesktopHostOptions host;
+    host.language = options.language;
+    host.country = options.country;
+    host.writablePath = engine::FileUtils::shared().getWritablePath();
+    host.launchUrls = options.launchUrls;
+    host.logCalls = options.logHost;
+    HostBridge::Install(std::make_unique<DesktopHost>(std::move(host)));
+    return true;
+}

@@ -1,0 +1,28 @@
+// GameEnvironment — what the game needs around it before it launches: where its files are, where it
+// may write, its seed and clock, and the desktop host it talks to.
+//
+// The program and the test harness set it up the same way, so tests boot the game the player runs.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct GameEnvironmentOptions {
+    std::string             dataDir;            // the writable folder; empty: the default one
+    std::string             language;           // empty: from the locale
+    std::string             country;
+    std::optional<uint32_t> seed;
+    std::optional<double>   startTime;          // Unix seconds the engine clock starts at
+    bool                    logHost = false;    // every host call on stderr
+    bool                    launchUrls = false; // let the host open addresses in a browser
+};
+
+// the resource roots, in lookup order: the player's overrides, then the build's generated assets
+std::string                 OverrideAssetDir();
+std::string                 BuiltAssetDir();
+// false and a message saying to build first when the generated assets are not in assetDir
+bool                        CheckBuiltAssets(const std::string& assetDir, std::string& error);
+
+// sets everything up; false and a message for the user when the game cannot run
+bool                        SetUpGameEnvironment(const GameEnvironmentOptions& options, std::string& error);

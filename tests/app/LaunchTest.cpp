@@ -1,0 +1,72 @@
+#include "app/GameApp.h"
+#include "common/OrvikCommon.h"
+#include "engine/scene/Director.h"
+#include "engine/store/FileUtils.h"
+#include "engine/store/UserDefault.h"
+#include "platform/AdManager.h"
+#include "state/CoolTimeManager.h"
+#include "state/GameBallManager.h"
+#include "state/GameHeroManager.h"
+#include "state/GameStageManager.h"
+#include "state/MoneyManager.h"
+#include "state/ScoreManager.h"
+#include "support/GameHarness.h"
+#include "ui/GameHelper.h"
+#include "engine/scene/Scene.h"
+#include "ui/Intro.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Launch, ReachesTheFirstSceneWithEveryRecordLoaded) {
+    GameHarness h({.language = "en", .country = "DE", .seed = 7});
+    h.launch();
+
+    EXPECT_TRUE(h.app().IsSettingReady());
+    // the intro opens on the studio logo
+    ASSERT_NE(h.runningScene(), nullptr);
+    ASSERT_FALSE(h.runningScene()->getChildren().empty());
+    EXPECT_NE(dynamic_cast<Intro*>(h.runningScene()->getChildren().front()), nullptr);
+    EXPECT_NE(h.findSprite("Logo.png"), nullptr);
+
+    // every owner holds its record, and each record reached the store on this first launch
+    EXPECT_NE(GameHelper::getInstance()->pGameHelperData, nullptr);
+    EXPECT_NE(CoolTimeManager::getInstance()->pCoolTimeData, nullptr);
+    EXPECT_NE(MoneyManager::getInstance()->pMoneyData, nullptr);
+    EXPECT_NE(AdManager::getInstance()->pAdData, nullptr);
+    EXPECT_NE(ScoreManager::getInstance()->pScoreData, nullptr);
+    EXPECT_NE(GameHeroManager::getInstance()->pGameHeroData, nullptr);
+    EXPECT_NE(GameBallManager::getInstance()->pGameBallData, nullptr);
+    EXPECT_NE(GameStageManager::getInstance()->pGameStageData, nullptr);
+    for (const char* key : {"H_D", "C_D", "M_D", "A_D", "S_D", "HERO_D", "BALL_D", "STAGE_D"})
+        EXPECT_TRUE(engine::UserDefault::shared().hasKey(key)) << key;
+
+    // the icon is what a share attaches until the first screenshot
+    const std::string icon = OrvikCommon::getInstance()->GetScreenShotImgPath();
+    EXPECT_EQ(icon, engine::FileUtils::shared().fullPathForFilename("game_icon.png"));
+    EXPECT_FALSE(icon.empty());
+}
+
+TEST(Launch, SetsUpTheScreenAndTheFrameRate) {
+    GameHarness h;
+    h.launch();
+    engine::Director& director = h.director();
+    EXPECT_EQ(director.getVisibleSize().width, 394);
+    EXPECT_EQ(director.getVisibleSize().height, 700);
+    EXPECT_EQ(director.getContentScaleFactor(), 2.0f);
+    EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
+    EXPECT_EQ(engine::FileUtils::shared().getSearchPaths(), std::vector<std::string>{"hd"});
+
+    // frames run: the scene stays and the engine's frame count moves
+    engine::Scene* const first = h.runningScene();
+    const auto frames = director.getTotalFrames();
+    h.advance(1.0);
+    EXPECT_GE(director.getTotalFrames(), frames + 59);
+    EXPECT_EQ(h.runningScene(), first);
+}
+
+} // namespace
