@@ -209,3 +209,26 @@ TEST(MainScreens, MainSceneDrawn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MainVisits, TheAllBallsAchievementIsCountedOnThreeVisitsOnly) {
+    QuietMain q(0);
+    GameBallManager::getInstance()->OpenAllBall();
+    GameBallData* balls = GameBallManager::getInstance()->pGameBallData;
+    balls->nBallAll = 0;
+    for (const int expected : {1, 2, 3, 3, 3}) {
+        q.f.startMain();
+        EXPECT_EQ(balls->nBallAll, expected);
+    }
+}
+
+TEST(MainVisits, NoAllBallsCountWhileABallIsLocked) {
+    QuietMain q(0);
+    EXPECT_FALSE(GameBallManager::getInstance()->IsOpenBallAll());
+    const int before = GameBallManager::getInstance()->pGameBallData->nBallAll;
+    q.f.startMain();
+    EXPECT_EQ(GameBallManager::getInstance()->pGameBallData->nBallAll, before);
+}
+
+} // namespace
