@@ -9,18 +9,6 @@
 #include "ui/GameHelper.h"
 #include "ui/PopupKit.h"
 
-namespace {
-constexpr int kTagGamesPopup = 3;
-
-// the dismiss button of a popup that paused the engine, if it has one
-engine::Node* FindPausedDismiss(engine::Node* node) {
-    for (engine::Node* child : node->getChildren()) {
-        if (child->getTag() == PopupKit::kTagDismissPaused) return child;
-        if (engine::Node* found = FindPausedDismiss(child)) return found;
-    }
-    return nullptr;
-}
-}
 
 void Game::onEnter() {
     engine::Layer::onEnter();
@@ -59,10 +47,10 @@ void Game::onBackKey() {
         helper->ToastClose(toast);
     } else if (engine::Node* popup = getChildByTag(PopupKit::kTagKitPopup)) {
         popup->retain();
-        engine::Node* dismiss = FindPausedDismiss(popup);
+        engine::Node* dismiss = PopupKit::FindPausedDismiss(popup);
         helper->ClosePopup(dismiss ? dismiss : popup);
         popup->release();
-    } else if (getChildByTag(kTagGamesPopup)) {
+    } else if (getChildByTag(PopupKit::kTagGamesPopup)) {
         helper->GoogleGameClose(this);
     } else if (getChildByTag(PopupKit::kTagSetting)) {
         helper->SettingClose(this);

@@ -9,18 +9,6 @@
 #include "ui/MainListPopups.h"
 #include "ui/PopupKit.h"
 
-namespace {
-constexpr int kTagGamesPopup = 3;
-
-// the dismiss button of a popup that paused the engine, anywhere inside it
-engine::Node* FindPausedDismiss(engine::Node* node) {
-    for (engine::Node* child : node->getChildren()) {
-        if (child->getTag() == PopupKit::kTagDismissPaused) return child;
-        if (engine::Node* found = FindPausedDismiss(child)) return found;
-    }
-    return nullptr;
-}
-}
 
 void Main::onEnter() {
     engine::Layer::onEnter();
@@ -47,7 +35,7 @@ void Main::onBackKey() {
     if (engine::Node* popup = getChildByTag(PopupKit::kTagKitPopup)) {
         // the dismiss button resumes the engine when the popup paused it
         popup->retain();
-        engine::Node* dismiss = FindPausedDismiss(popup);
+        engine::Node* dismiss = PopupKit::FindPausedDismiss(popup);
         helper->ClosePopup(dismiss ? dismiss : popup);
         if (popup->getParent() == this) removeChild(popup);
         popup->release();
@@ -62,7 +50,7 @@ void Main::onBackKey() {
         default: break;   // no list was opened from here: on to the next step
         }
     }
-    if (getChildByTag(kTagGamesPopup)) {
+    if (getChildByTag(PopupKit::kTagGamesPopup)) {
         helper->GoogleGameClose(this);
     } else if (getChildByTag(PopupKit::kTagSetting)) {
         helper->SettingClose(this);

@@ -179,4 +179,12 @@ void AddBobbingBall(engine::Node* panel) {
 }
 
 
+engine::Node* FindPausedDismiss(engine::Node* node) {
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getTag() == kTagDismissPaused) return child;
+        if (engine::Node* found = FindPausedDismiss(child)) return found;
+    }
+    return nullptr;
+}
+
 } // namespace PopupKit

@@ -22,6 +22,7 @@ namespace PopupKit {
 
 // tags and z-orders that scene layers leave to the popups
 constexpr int   kTagDismissPaused = 1;      // a dismiss button of a popup that paused the engine
+constexpr int   kTagGamesPopup = 3;         // the games-service popup
 constexpr int   kTagSetting = 4;
 constexpr int   kTagPause = 5;
 constexpr int   kTagKitPopup = 6;           // dimmer and its panel
@@ -60,6 +61,9 @@ void                    AddWithCancel(engine::Node* panel, engine::MenuItemImage
 engine::Sprite*         AddDimmerPanel(engine::Node* parent, int panelZ);
 // the title and message of the notify and select popups
 void                    AddTitleAndMessage(engine::Sprite* panel, const std::string& text, float titleY);
+
+// the dismiss button of a popup that paused the engine, anywhere inside the node; null when none
+engine::Node*           FindPausedDismiss(engine::Node* node);
 
 // a sprite showing its images in turn, forever
 void                    RunFrames(engine::Sprite* sprite, const std::vector<std::string>& files,
