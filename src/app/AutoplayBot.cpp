@@ -1,5 +1,7 @@
 #include "app/AutoplayBot.h"
 
+#include "ui/GameHelper.h"
+
 namespace {
 // frame steps of 1/60 s do not add up to 0.6 exactly
 constexpr double kSlack = 1e-9;
@@ -8,7 +10,7 @@ constexpr double kSlack = 1e-9;
 void AutoplayBot::Advance(double dt, GameControls& controls) {
     sinceTap += dt;
     if (sinceTap + kSlack < kTapInterval) return;
-    controls.Tap(kTapPoint);
+    controls.Tap(GameHelper::getInstance()->bInMain ? kStartPoint : kTapPoint);
     sinceTap -= kTapInterval;
     // after a long frame a burst of taps is not what a player does: start the beat again
     if (sinceTap + kSlack >= kTapInterval) sinceTap = 0;

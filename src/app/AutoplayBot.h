@@ -1,6 +1,7 @@
 // AutoplayBot — taps for the player, so a run can be watched or checked without hands.
 //
-// For now it kicks the ball on a steady beat: a tap on the centre of the field's right half.
+// On a steady beat it presses Start while the main scene shows, and otherwise kicks the ball with
+// a tap on the centre of the field's right half.
 #pragma once
 
 #include "app/GameControls.h"
@@ -10,6 +11,7 @@ public:
     // the beat and where it taps
     static constexpr double kTapInterval = 0.6;
     static constexpr engine::Vec2 kTapPoint{296, 350};
+    static constexpr engine::Vec2 kStartPoint{197, 240};   // the main scene's Start button
 
     // moves the bot's time on by dt seconds of game time, tapping once per whole beat
     void                    Advance(double dt, GameControls& controls);
