@@ -53,6 +53,10 @@ public:
 
     static constexpr int kCeremonyWaves = 70;
 
+    // the ball list popup (built with the ball and stage list popups)
+    void                ShowBallListPopup(engine::Node* parent);
+    void                CloseBallListPopup(engine::Ref* sender);
+
     GameBallData*       pGameBallData = nullptr;
     int                 nPrevSelectBallId = 1;
 

@@ -57,6 +57,8 @@ public:
     void                UpgradeAutoCoinMax(engine::Ref* sender);
 
     // the hero list popup (built with the hero list popup)
+    void                ShowHeroListPopup(engine::Node* parent);
+    void                CloseHeroListPopup(engine::Ref* sender);
     void                MakeTopAutoCoinArea();
     void                UpdateHeroList();
     void                UpdateHeroNoti();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace engine { class Array; class Sprite; }
+namespace engine { class Array; class Node; class Ref; class Sprite; }
 class GameStageData;
 class StageItem;
 
@@ -46,6 +46,8 @@ public:
     void                BuyStage(engine::Ref* sender);
 
     // the stage list popup (built with the ball and stage list popups)
+    void                ShowStageListPopup(engine::Node* parent);
+    void                CloseStageListPopup(engine::Ref* sender);
     void                UpdateStageBlock();
 
     GameStageData*      pGameStageData = nullptr;

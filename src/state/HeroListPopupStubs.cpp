@@ -2,6 +2,8 @@
 // in the ui folder later; it replaces this file.
 #include "state/GameHeroManager.h"
 
+void GameHeroManager::ShowHeroListPopup(engine::Node* /*parent*/) {}       // built with the hero list popup
+void GameHeroManager::CloseHeroListPopup(engine::Ref* /*sender*/) {}       // built with the hero list popup
 void GameHeroManager::MakeTopAutoCoinArea() {}   // built with the hero list popup
 void GameHeroManager::UpdateHeroList() {}        // built with the hero list popup
 void GameHeroManager::UpdateHeroNoti() {}        // built with the hero list popup

@@ -32,6 +32,10 @@ public:
     // reports the coin marks reached, through one counter shared by the four marks
     void                CoinAchievmentCheck();
 
+    // the shop popup (built with the shop popup)
+    void                ShowShopListPopup(engine::Node* parent);
+    void                CloseShopListPopup(engine::Ref* sender);
+
     MoneyData*          pMoneyData = nullptr;
 
 private:

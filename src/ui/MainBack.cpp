@@ -6,7 +6,10 @@
 #include "engine/events/KeyCode.h"
 #include "engine/scene/Director.h"
 #include "ui/GameHelper.h"
-#include "ui/MainListPopups.h"
+#include "state/GameBallManager.h"
+#include "state/GameHeroManager.h"
+#include "state/GameStageManager.h"
+#include "state/MoneyManager.h"
 #include "ui/PopupKit.h"
 
 
@@ -43,10 +46,10 @@ void Main::onBackKey() {
     }
     if (getChildByTag(kTagList)) {
         switch (nListKind) {
-        case kListHeroes: MainListPopups::CloseHeroListPopup(this); return;
-        case kListBalls: MainListPopups::CloseBallListPopup(this); return;
-        case kListStages: MainListPopups::CloseStageListPopup(this); return;
-        case kListShop: MainListPopups::CloseShopListPopup(this); return;
+        case kListHeroes: GameHeroManager::getInstance()->CloseHeroListPopup(this); return;
+        case kListBalls: GameBallManager::getInstance()->CloseBallListPopup(this); return;
+        case kListStages: GameStageManager::getInstance()->CloseStageListPopup(this); return;
+        case kListShop: MoneyManager::getInstance()->CloseShopListPopup(this); return;
         default: break;   // no list was opened from here: on to the next step
         }
     }

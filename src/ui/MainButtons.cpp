@@ -15,7 +15,6 @@
 #include "state/GameStageManager.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
-#include "ui/MainListPopups.h"
 #include "ui/PopupKit.h"
 #include "ui/TopLayer.h"
 
@@ -84,28 +83,28 @@ void Main::HeroPopup(engine::Ref* /*sender*/) {
     if (GameHelper::getInstance()->bListPopupOpen) return;
     PlayButtonSound();
     nListKind = kListHeroes;
-    MainListPopups::ShowHeroListPopup(this);
+    GameHeroManager::getInstance()->ShowHeroListPopup(this);
 }
 
 void Main::BallPopup(engine::Ref* /*sender*/) {
     if (GameHelper::getInstance()->bListPopupOpen) return;
     PlayButtonSound();
     nListKind = kListBalls;
-    MainListPopups::ShowBallListPopup(this);
+    GameBallManager::getInstance()->ShowBallListPopup(this);
 }
 
 void Main::StagePopup(engine::Ref* /*sender*/) {
     if (GameHelper::getInstance()->bListPopupOpen) return;
     PlayButtonSound();
     nListKind = kListStages;
-    MainListPopups::ShowStageListPopup(this);
+    GameStageManager::getInstance()->ShowStageListPopup(this);
 }
 
 void Main::ShopPopup(engine::Ref* /*sender*/) {
     if (GameHelper::getInstance()->bListPopupOpen) return;
     PlayButtonSound();
     nListKind = kListShop;
-    MainListPopups::ShowShopListPopup(this);
+    MoneyManager::getInstance()->ShowShopListPopup(this);
 }
 
 void Main::PlayGame(engine::Ref* /*sender*/) {

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "game/Game.h"
+#include "state/GameHeroManager.h"
+#include "state/MoneyManager.h"
 
 namespace {
 template <typename... Args>
@@ -24,6 +26,6 @@ void SceneSteps::Reset() {
     pauseGame = [](Game* game) { game->GamePauseAll(); };
     newMainScene = NotYet<>("Main::createScene");
     openHeroList = NotYet<engine::Node*>("Main::HeroPopup");
-    closeHeroList = NotYet<engine::Node*>("CloseHeroListPopup");
-    openShop = NotYet<engine::Node*>("ShowShopListPopup");
+    closeHeroList = [](engine::Node* on) { GameHeroManager::getInstance()->CloseHeroListPopup(on); };
+    openShop = [](engine::Node* on) { MoneyManager::getInstance()->ShowShopListPopup(on); };
 }
