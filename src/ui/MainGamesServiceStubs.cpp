@@ -11,4 +11,3 @@
 [[gnu::weak]] void GameHelper::GoogleLogIn(engine::Node* /*parent*/, bool /*reopen*/) {}  // games service
 [[gnu::weak]] void GameHelper::MakeUserId() {}                                            // games service
 [[gnu::weak]] std::string GameHelper::GetUserIdFromOS() { return "nothing_data"; }        // games service
-[[gnu::weak]] void GameHelper::RecordScore(const std::string& /*score*/, const std::string& /*key*/) {}

@@ -8,6 +8,7 @@ using ClockTest = GameRunFixture;
 TEST_F(ClockTest, TheSweepSpeedsUpEveryTenSecondsDownToOneAndAHalf) {
     StartRun();
     ASSERT_FALSE(HasFatalFailure());
+    KeepRunAlive();
     struct Step {
         double until;
         int    seconds;

@@ -29,6 +29,9 @@ protected:
         ASSERT_NE(GameHelper::getInstance()->pGameHelperData, nullptr);
     }
 
+    // enemies pass through the ball: for runs that must outlast hits they do not test
+    void KeepRunAlive() { game->bReviving = true; }
+
     void StartRun(int stage = 1, bool shield = false) {
         Launch();
         ASSERT_FALSE(HasFatalFailure());

@@ -11,6 +11,7 @@ using GaugeTest = GameRunFixture;
 TEST_F(GaugeTest, WithoutPassesTheGaugeEmptiesAfterFiftySecondsAndTheFieldDarkens) {
     StartRun();
     ASSERT_FALSE(HasFatalFailure());
+    KeepRunAlive();
     h.advance(49.5);
     EXPECT_FALSE(game->bGaugeEmpty);
     EXPECT_NEAR(game->dGauge, 1.0, 0.05);

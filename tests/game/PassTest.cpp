@@ -114,6 +114,7 @@ TEST_F(PassTest, DirectionChangesWaitForTheFirstSweep) {
 TEST_F(PassTest, RunnersStayInsideTheirBandWhileTheyDrift) {
     StartRun();
     ASSERT_FALSE(HasFatalFailure());
+    KeepRunAlive();
     h.advance(20);                          // the holder drifts back, the free runner ahead
     EXPECT_FLOAT_EQ(game->pUpperHero->getPositionX(), -10);
     EXPECT_GE(game->pLowerHero->getPositionX(), -10);

@@ -13,6 +13,7 @@ using ScreenshotTest = GameRunFixture;
 TEST_F(ScreenshotTest, ARunInProgressDrawsTheField) {
     StartRun();
     ASSERT_FALSE(HasFatalFailure());
+    KeepRunAlive();
     for (int i = 0; i < 6; ++i) {
         h.advance(1.0);
         h.tap({300, 300});
