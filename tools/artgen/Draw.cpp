@@ -50,14 +50,11 @@ void heartPath(cairo_t* cr, double cx, double cy, double s) {
     cairo_close_path(cr);
 }
 
-void paintShaded(cairo_t* cr, const Rgba& base, double lineWidth) {
-    double x0, y0, x1, y1;
-    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1 > y0 ? y1 : y0 + 1);
-    const Rgba top = lighten(base, 0.28), bottom = darken(base, 0.16);
-    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, top.a);
+namespace {
+// the shared end of the shaded paints: the gradient's middle and last stops, the fill, the outline
+void fillGradientAndOutline(cairo_t* cr, cairo_pattern_t* g, const Rgba& base, const Rgba& last, double lineWidth) {
     cairo_pattern_add_color_stop_rgba(g, 0.55, base.r, base.g, base.b, base.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_pattern_add_color_stop_rgba(g, 1, last.r, last.g, last.b, last.a);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
@@ -69,23 +66,22 @@ void paintShaded(cairo_t* cr, const Rgba& base, double lineWidth) {
     }
     cairo_new_path(cr);
 }
+} // namespace
+
+void paintShaded(cairo_t* cr, const Rgba& base, double lineWidth) {
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1 > y0 ? y1 : y0 + 1);
+    const Rgba top = lighten(base, 0.28), bottom = darken(base, 0.16);
+    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, top.a);
+    fillGradientAndOutline(cr, g, base, bottom, lineWidth);
+}
 
 void paintRound(cairo_t* cr, const Rgba& base, double cx, double cy, double r, double lineWidth) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r * 1.05);
     const Rgba hi = lighten(base, 0.35), lo = darken(base, 0.22);
     cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, hi.a);
-    cairo_pattern_add_color_stop_rgba(g, 0.55, base.r, base.g, base.b, base.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, lo.a);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    if (lineWidth > 0) {
-        setColour(cr, withAlpha(ink(base), base.a));
-        cairo_set_line_width(cr, lineWidth);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(cr);
-    }
-    cairo_new_path(cr);
+    fillGradientAndOutline(cr, g, base, lo, lineWidth);
 }
 
 void paintFlat(cairo_t* cr, const Rgba& base, double lineWidth) {
