@@ -102,7 +102,7 @@ public:
     void                GageControll(float elapsed);
     void                RaiseGauge();
 
-    // the end of the run and the revive (built with the end of the run)
+    // the end of the run and the revive
     void                CheckRevive();
     void                DoReborn();
     void                GameRebornDo(float elapsed);
@@ -111,11 +111,22 @@ public:
     void                GameOver(float elapsed);
     void                RealScreenShot(float elapsed);
     void                ReturnMain(float elapsed);
+
+    // the comic scene played after the score is recorded (6 to 17), with its screenshot timer
     void                AfterGameOver(int kind);
 
-    // the tutorial runs (built with the tutorial)
+    // the tutorial runs: the blinking guide label and the one-shot steps of both chains
+    void                MakeGuideLabel();
     void                Tutorial1(float elapsed);
+    void                Tutorial3(float elapsed);
+    void                Tutorial4(float elapsed);
+    void                Tutorial6(float elapsed);
+    void                PassGuideNudge(float elapsed);
     void                Tutorial2(float elapsed);
+    void                Tutorial2_1(float elapsed);
+    void                Tutorial2_2(float elapsed);
+    void                ChangeGuideNudge(float elapsed);
+    void                Tutorial9(float elapsed);
 
     // fields of one run; none is persisted
     engine::EventListenerTouchOneByOne* pTouchListener = nullptr;

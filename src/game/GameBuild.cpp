@@ -116,6 +116,9 @@ bool Game::init() {
         helper->ToastPopup(this, common->GetStringFromKey("tutorial_move1", "tutorial_move1"),
                            kTutorialToastSeconds);
         scheduleOnce([this](float t) { Tutorial2(t); }, kTutorialToastSeconds, "Tutorial2");
+    }
+    if (tutorial) {
+        MakeGuideLabel();
     } else {
         GameDelayStart(0);
     }

@@ -132,11 +132,18 @@ engine::Label* GameHarness::findLabel(const std::string& text) {
 }
 
 engine::Sprite* GameHarness::findSprite(const std::string& imageName) {
-    const auto found = findAll([&](engine::Node* node) {
-        const auto* sprite = dynamic_cast<engine::Sprite*>(node);
-        return sprite && sprite->getTexture() && EndsWithName(sprite->getTexture()->getPath(), imageName);
-    });
-    return found.empty() ? nullptr : static_cast<engine::Sprite*>(found.front());
+    const std::vector<engine::Sprite*> found = findSprites(imageName);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<engine::Sprite*> GameHarness::findSprites(const std::string& imageName) {
+    std::vector<engine::Sprite*> sprites;
+    for (engine::Node* node : findAll([&](engine::Node* node) {
+             const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+             return sprite && sprite->getTexture() && EndsWithName(sprite->getTexture()->getPath(), imageName);
+         }))
+        sprites.push_back(static_cast<engine::Sprite*>(node));
+    return sprites;
 }
 
 engine::Node* GameHarness::findByTag(std::initializer_list<int> tagPath) {

@@ -81,6 +81,7 @@ public:
     // nodes of the running scene, parents before children, children in z order; null when none matches
     engine::Label*          findLabel(const std::string& text);
     engine::Sprite*         findSprite(const std::string& imageName);
+    std::vector<engine::Sprite*> findSprites(const std::string& imageName);
     engine::Node*           findByTag(std::initializer_list<int> tagPath);   // a child by tag, then its child...
     std::vector<engine::Node*> findAll(const std::function<bool(engine::Node*)>& matches);
 
