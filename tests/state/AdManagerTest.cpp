@@ -26,7 +26,7 @@ protected:
 TEST_F(AdManagerTest, OneRewardSettlesEveryPendingKind) {
     helper->bGemVideoPending = true;
     helper->bReviveVideoPending = true;   // no game scene: the flag still clears
-    host().Answer("GetVideoRewardStatus", "1");
+    host().AnswerOnce("GetVideoRewardStatus", "1");
     ads->CheckVideoReward();
     EXPECT_FALSE(helper->bGemVideoPending);
     EXPECT_FALSE(helper->bReviveVideoPending);
@@ -44,7 +44,7 @@ TEST_F(AdManagerTest, AGemRewardShowsItsNoticeOnTheMainScene) {
     helper->pMainScene = main.get();
     helper->bPopupOpen = true;
     helper->bGemVideoPending = true;
-    host().Answer("GetVideoRewardStatus", "1");
+    host().AnswerOnce("GetVideoRewardStatus", "1");
     ads->CheckVideoReward();
     EXPECT_NE(main->getChildByTag(6), nullptr);
     EXPECT_TRUE(helper->bPopupOpen);   // now for the notice
@@ -55,12 +55,12 @@ TEST_F(AdManagerTest, AGemRewardShowsItsNoticeOnTheMainScene) {
 TEST_F(AdManagerTest, NothingIsPaidUntilTheHostReportsAReward) {
     helper->bGemVideoPending = true;
     for (const char* answer : {"0", "", "2"}) {
-        host().Answer("GetVideoRewardStatus", answer);
+        host().AnswerOnce("GetVideoRewardStatus", answer);
         ads->CheckVideoReward();
         EXPECT_TRUE(helper->bGemVideoPending) << answer;
         EXPECT_EQ(wallet->nCash, 5) << answer;
     }
-    host().Answer("GetVideoRewardStatus", "1");
+    host().AnswerOnce("GetVideoRewardStatus", "1");
     ads->CheckVideoReward();
     EXPECT_EQ(wallet->nCash, 15);
     ads->CheckVideoReward();                   // the host reports each video once
@@ -68,7 +68,7 @@ TEST_F(AdManagerTest, NothingIsPaidUntilTheHostReportsAReward) {
 }
 
 TEST_F(AdManagerTest, ARewardWithNothingPendingIsUsedUp) {
-    host().Answer("GetVideoRewardStatus", "1");
+    host().AnswerOnce("GetVideoRewardStatus", "1");
     ads->CheckVideoReward();
     EXPECT_EQ(wallet->nCash, 5);
     EXPECT_FALSE(ads->bRewardEarned);
@@ -116,8 +116,8 @@ TEST_F(AdManagerTest, AdsAreSetUpOncePerStart) {
 }
 
 TEST_F(AdManagerTest, HostAnswersAreReadAsFlags) {
-    host().Answer("HasVideoAd", "1");
-    host().Answer("HasTnkFinishAd", "1");
+    host().AnswerOnce("HasVideoAd", "1");
+    host().AnswerOnce("HasTnkFinishAd", "1");
     EXPECT_EQ(ads->HasVideoAd(), 1);
     EXPECT_TRUE(ads->HasTnkFinishAd());
     EXPECT_EQ(ads->HasVideoAd(), 0);

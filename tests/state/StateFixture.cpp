@@ -16,42 +16,13 @@
 
 #include <cstdlib>
 
-std::optional<std::string> TestHost::CallInstance(std::string_view method, std::string_view,
-                                                  const std::vector<HostArg>& args) {
-    calls_.emplace_back(std::string(method), args);
-    if ((method == "Encode_data" || method == "Decode_data") && !args.empty())
-        return std::get<std::string>(args.front());
-    auto queued = answers_.find(method);
-    if (queued == answers_.end() || queued->second.empty()) return std::string();
-    std::string answer = queued->second.front();
-    queued->second.pop_front();
-    return answer;
-}
-
-std::optional<std::string> TestHost::CallStatic(std::string_view method, std::string_view,
-                                                const std::vector<HostArg>& args) {
-    calls_.emplace_back(std::string(method), args);
-    return std::string();
-}
-
-void TestHost::Answer(const std::string& method, const std::string& answer) {
-    answers_[method].push_back(answer);
-}
-
-std::vector<std::vector<HostArg>> TestHost::Calls(const std::string& method) const {
-    std::vector<std::vector<HostArg>> found;
-    for (const auto& [name, args] : calls_)
-        if (name == method) found.push_back(args);
-    return found;
-}
-
 void StateTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-state-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
     engine::FileUtils::shared().setWritablePath(dir_.string() + "/");
     engine::UserDefault::shared().reload();
-    auto host = std::make_unique<TestHost>();
+    auto host = std::make_unique<RecordingHost>();
     host_ = host.get();
     HostBridge::Install(std::move(host));
     engine::Clock::shared().set(kStartTime);

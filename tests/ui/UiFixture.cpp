@@ -89,30 +89,6 @@ T* MakeLayer() {
 
 } // namespace
 
-std::optional<std::string> UiHost::CallInstance(std::string_view method, std::string_view,
-                                                const std::vector<HostArg>& args) {
-    calls_.emplace_back(std::string(method), args);
-    if ((method == "Encode_data" || method == "Decode_data") && !args.empty())
-        return std::get<std::string>(args.front());
-    const auto answer = answers_.find(method);
-    if (answer != answers_.end()) return answer->second;
-    // texts: the English default the game passes, as for a key the table lacks
-    if (method == "getStringFromKey" && args.size() >= 2) return std::get<std::string>(args[1]);
-    return std::string();
-}
-
-std::optional<std::string> UiHost::CallStatic(std::string_view method, std::string_view signature,
-                                              const std::vector<HostArg>& args) {
-    return CallInstance(method, signature, args);
-}
-
-std::vector<std::vector<HostArg>> UiHost::Calls(const std::string& method) const {
-    std::vector<std::vector<HostArg>> found;
-    for (const auto& [name, args] : calls_)
-        if (name == method) found.push_back(args);
-    return found;
-}
-
 void UiTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-ui-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -124,7 +100,7 @@ void UiTest::SetUp() {
     files.setResourceRoots({QUORVEL_ASSET_DIR});
     files.setSearchPaths({"hd"});
     engine::UserDefault::shared().reload();
-    auto host = std::make_unique<UiHost>();
+    auto host = std::make_unique<RecordingHost>();
     host_ = host.get();
     HostBridge::Install(std::move(host));
     engine::Clock::shared().set(1700000000);

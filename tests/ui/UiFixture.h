@@ -5,7 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
-#include "platform/HostBridge.h"
+#include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +22,6 @@ class Scene;
 class Game;
 class Main;
 
-// Encodes with the identity, gives each text its English default, answers "" to the rest (or what
-// a test sets with Answer), records every call.
-class UiHost : public HostBridge {
-public:
-    std::optional<std::string> CallInstance(std::string_view method, std::string_view signature,
-                                            const std::vector<HostArg>& args) override;
-    std::optional<std::string> CallStatic(std::string_view method, std::string_view signature,
-                                          const std::vector<HostArg>& args) override;
-
-    void                Answer(const std::string& method, const std::string& answer) { answers_[method] = answer; }
-    std::vector<std::vector<HostArg>> Calls(const std::string& method) const;
-
-private:
-    std::map<std::string, std::string, std::less<>> answers_;
-    std::vector<std::pair<std::string, std::vector<HostArg>>> calls_;
-};
-
 class UiTest : public ::testing::Test {
 protected:
     void                SetUp() override;
@@ -52,11 +35,11 @@ protected:
     Game*               MakeGameScene(bool current);
     Main*               MakeMainScene(bool current);
 
-    UiHost&             host() { return *host_; }
+    RecordingHost&      host() { return *host_; }
     int                 CountPlayed(const std::string& file) const;   // effects asked for since SetUp
 
     std::filesystem::path dir_;
-    UiHost*             host_ = nullptr;
+    RecordingHost*      host_ = nullptr;
     engine::Scene*      scene_ = nullptr;
     engine::Layer*      layer_ = nullptr;
     std::vector<engine::RefPtr<engine::Node>> kept_;   // scene layers off the running scene
