@@ -153,5 +153,3 @@ void Game::RealScreenShot(float /*elapsed*/) {
 }
 
 void Game::ReturnMain(float /*elapsed*/) { engine::Director::getInstance()->replaceScene(Main::createScene()); }
-
-void Game::AfterGameOver(int /*kind*/) {}   // built with the end-of-run scenes
