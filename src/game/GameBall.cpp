@@ -51,7 +51,7 @@ void Game::MakeBall() {
     }
 
     pBall->setPosition(HoldAt(holder, pBall, 21));
-    addChild(pBall, 1000 - static_cast<int>(pBall->getPositionY()));
+    addChild(pBall, FieldDepth(pBall->getPositionY()));
     pBall->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 360)));
 
     pBallShadow = common->GetSprite("Ball_Shadow.png");
@@ -59,14 +59,14 @@ void Game::MakeBall() {
         pBallShadow->setAnchorPoint({0, 0});
         pBallShadow->setPosition(pBall->getPositionX() - pBallShadow->getContentSize().width * 0.5f,
                                  pBall->getPositionY() - pBallShadow->getContentSize().height - 3);
-        addChild(pBallShadow, 1000 - static_cast<int>(pBall->getPositionY()) - 1);
+        addChild(pBallShadow, FieldDepth(pBall->getPositionY()) - 1);
     }
     pKickFlash = common->GetSprite("Pass_Effect_1.png");
     if (pKickFlash) {
         const float w = pKickFlash->getContentSize().width;
         pKickFlash->setAnchorPoint({0, 0});
         pKickFlash->setPosition(pBall->getPositionX() - w * 0.5f - w * 0.25f, pBall->getPositionY() + 3);
-        addChild(pKickFlash, 1000 - static_cast<int>(pKickFlash->getPositionY()));
+        addChild(pKickFlash, FieldDepth(pKickFlash->getPositionY()));
         if (engine::Action* frames = MakeFrameAnimation({"Pass_Effect_1.png", "Pass_Effect_2.png"}, 0.045f, true))
             pKickFlash->runAction(frames);
         pKickFlash->setOpacity(0);

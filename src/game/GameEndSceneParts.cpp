@@ -29,7 +29,6 @@ constexpr float kParadeLeftEdge = -200;
 int R(int lo, int hi) { return OrvikCommon::getInstance()->GetRandom(lo, hi); }
 float Rf(int lo, int hi) { return static_cast<float>(R(lo, hi)); }
 float Width() { return engine::Director::getInstance()->getVisibleSize().width; }
-int Depth(float y) { return 1000 - static_cast<int>(y); }
 
 // after a pause, a path; then gone when asked
 void RunAfter(engine::Node* node, float pause, engine::FiniteTimeAction* path, bool removed = false) {
@@ -66,11 +65,11 @@ void RollOneBall(Game& game, const BallRoll& roll) {
     ball->setTag(Game::kTagBall);
     ball->setScale(ballScale);
     ball->setPosition(at);
-    game.addChild(ball, Depth(at.y));
+    game.addChild(ball, FieldDepth(at.y));
     shadow->setAnchorPoint({0, 0});
     shadow->setScale(shadowScale);
     shadow->setPosition(at.x - shadowWidth * 0.5f, at.y - shadow->getContentSize().height * shadowScale - kShadowGap);
-    game.addChild(shadow, Depth(at.y) - 1);
+    game.addChild(shadow, FieldDepth(at.y) - 1);
 
     const bool leftwards = roll.start != BallRoll::Start::Left;
     const float turn = leftwards ? -360 : 360;
@@ -155,7 +154,7 @@ void RunOtherPair(Game& game, const OtherPair& pair) {
     };
     for (const auto& [prefix, band] : runners) {
         const float y = Rf(band.first, band.second);
-        engine::Sprite* runner = Runner(game, prefix, Depth(y));
+        engine::Sprite* runner = Runner(game, prefix, FieldDepth(y));
         if (!runner) continue;
         runner->setFlippedX(true);
         runner->setPosition(Width(), y);

@@ -118,7 +118,7 @@ void Game::CheckEnemies() {
     for (std::size_t i = 0; i < arEnemies.size(); ++i) {
         engine::Sprite* e = arEnemies[i];
         if (testing && e->getTag() == kTagEnemy) testing = TestEnemy(e, ballBox, free);
-        e->setLocalZOrder(1000 - static_cast<int>(e->getPositionY()));
+        e->setLocalZOrder(FieldDepth(e->getPositionY()));
     }
 }
 

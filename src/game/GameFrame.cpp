@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "game/GameField.h"
 
 namespace {
 constexpr float kSweepStep = 0.1f;          // faster by this every ten seconds
@@ -10,7 +11,7 @@ constexpr float kFastestSweep = 1.5f;
 constexpr int kSpeedUpEvery = 10;
 
 void Depth(engine::Node* node, float y) {
-    if (node) node->setLocalZOrder(1000 - static_cast<int>(y));
+    if (node) node->setLocalZOrder(FieldDepth(y));
 }
 
 void PauseIf(engine::Node* node, bool pause) {
@@ -47,7 +48,7 @@ void Game::update(float /*dt*/) {
     if (pLowerHero) Depth(pLowerHero, pLowerHero->getPositionY());
     if (pBall) {
         Depth(pBall, pBall->getPositionY());
-        if (pBallShadow) pBallShadow->setLocalZOrder(1000 - static_cast<int>(pBall->getPositionY()) - 1);
+        if (pBallShadow) pBallShadow->setLocalZOrder(FieldDepth(pBall->getPositionY()) - 1);
     }
     if (pKickFlash) Depth(pKickFlash, pKickFlash->getPositionY());
 

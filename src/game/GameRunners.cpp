@@ -85,7 +85,7 @@ void Game::MakeHero() {
         runner->setAnchorPoint({0, 0});
         runner->setPosition(start);
         runner->setName(prefix);
-        addChild(runner, 1000 - static_cast<int>(start.y));
+        addChild(runner, FieldDepth(start.y));
     }
 }
 
