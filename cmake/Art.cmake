@@ -16,17 +16,19 @@ set(art_stamp ${CMAKE_BINARY_DIR}/art.stamp)
 
 add_custom_command(
   OUTPUT ${art_stamp}
-  COMMAND artgen --manifest ${QUORVEL_ART_MANIFEST} --out ${QUORVEL_ASSET_OUT}/hd
-                 --override ${QUORVEL_ART_OVERRIDE} --threads 2
+  COMMAND ${QUORVEL_RUN} $<TARGET_FILE:artgen>
+          --manifest ${QUORVEL_ART_MANIFEST} --out ${QUORVEL_ASSET_OUT}/hd
+          --override ${QUORVEL_ART_OVERRIDE} --threads 2
   COMMAND ${CMAKE_COMMAND} -E touch ${art_stamp}
-  DEPENDS ${QUORVEL_ART_MANIFEST} ${art_overrides} artgen
+  DEPENDS ${QUORVEL_ART_MANIFEST} ${art_overrides} artgen ${QUORVEL_RUN_DEPENDS}
   COMMENT "Drawing the game's images"
   VERBATIM)
 add_custom_target(art ALL DEPENDS ${art_stamp})
 
 add_custom_target(contact_sheet
-  COMMAND artgen --manifest ${QUORVEL_ART_MANIFEST} --contact-sheet ${CMAKE_BINARY_DIR}/contact_sheet.png
-                 --images ${QUORVEL_ASSET_OUT}/hd
+  COMMAND ${QUORVEL_RUN} $<TARGET_FILE:artgen>
+          --manifest ${QUORVEL_ART_MANIFEST} --contact-sheet ${CMAKE_BINARY_DIR}/contact_sheet.png
+          --images ${QUORVEL_ASSET_OUT}/hd
   DEPENDS art
   COMMENT "Writing contact_sheet.png"
   VERBATIM)

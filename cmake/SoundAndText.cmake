@@ -17,10 +17,11 @@ set(sound_stamp ${CMAKE_BINARY_DIR}/sounds.stamp)
 
 add_custom_command(
   OUTPUT ${sound_stamp}
-  COMMAND soundgen --manifest ${QUORVEL_SOUND_MANIFEST} --out ${QUORVEL_ASSET_OUT}/hd
-                   --override ${QUORVEL_SOUND_OVERRIDE}
+  COMMAND ${QUORVEL_RUN} $<TARGET_FILE:soundgen>
+          --manifest ${QUORVEL_SOUND_MANIFEST} --out ${QUORVEL_ASSET_OUT}/hd
+          --override ${QUORVEL_SOUND_OVERRIDE}
   COMMAND ${CMAKE_COMMAND} -E touch ${sound_stamp}
-  DEPENDS ${QUORVEL_SOUND_MANIFEST} ${sound_overrides} soundgen
+  DEPENDS ${QUORVEL_SOUND_MANIFEST} ${sound_overrides} soundgen ${QUORVEL_RUN_DEPENDS}
   COMMENT "Synthesising the game's sounds"
   VERBATIM)
 add_custom_target(sounds ALL DEPENDS ${sound_stamp})

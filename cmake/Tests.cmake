@@ -39,7 +39,11 @@ foreach(dir IN LISTS test_dirs)
   target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE QUORVEL_TEST_DIR="${dir}")
   # scene tests load the built images and sounds, and the program tests run the program
-  add_dependencies(${name} quorvel)
+  add_dependencies(${name} quorvel ${QUORVEL_RUN_DEPENDS})
+  if(QUORVEL_RUN)
+    # discovery and every test run through the sanitizer wrapper
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${QUORVEL_RUN})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endforeach()
 

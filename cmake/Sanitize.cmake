@@ -1,0 +1,26 @@
+# A sanitizer build (-DQUORVEL_SANITIZE=ON): address and undefined-behaviour checks everywhere.
+# QUORVEL_RUN is the prefix for running a built program at build or test time: empty in a normal
+# build, else a wrapper that reports only our own leaks (libraries stay loaded, see tools/sanitize,
+# and known library caches are suppressed). QUORVEL_RUN_DEPENDS is what the wrapper needs built.
+option(QUORVEL_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
+set(QUORVEL_RUN)
+set(QUORVEL_RUN_DEPENDS)
+if(QUORVEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+
+  add_library(keep_libraries SHARED ${CMAKE_SOURCE_DIR}/tools/sanitize/KeepLibraries.cpp)
+  set_target_properties(keep_libraries PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+                  OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(QUORVEL_RUN ${CMAKE_BINARY_DIR}/sanitized-run)
+  # the sanitizer's runtime must come first among preloaded libraries
+  file(CONFIGURE OUTPUT ${QUORVEL_RUN} CONTENT [[#!/bin/sh
+LD_PRELOAD="@asan_runtime@:@CMAKE_BINARY_DIR@/libkeep_libraries.so" \
+LSAN_OPTIONS="suppressions=@CMAKE_SOURCE_DIR@/tools/sanitize/lsan.supp" \
+exec "$@"
+]] @ONLY)
+  file(CHMOD ${QUORVEL_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                        WORLD_READ WORLD_EXECUTE)
+  set(QUORVEL_RUN_DEPENDS keep_libraries)
+endif()
