@@ -4,6 +4,7 @@
 #include "GameRunFixture.h"
 
 #include "data/ScoreItem.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "host/DesktopHost.h"
 #include "ui/Main.h"
@@ -229,6 +230,39 @@ TEST_F(GameOverTest, TheMainSceneFollowsTwoPointTwoSecondsAfterTheHit) {
     Main* main = GameHelper::getInstance()->pMainScene;
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->getParent(), h.runningScene());
+}
+
+// the whole way: the offer's button, the host's video, the reward polled by the top bar, the grace
+TEST_F(GameOverTest, WatchingTheReviveVideoBringsTheRunBack) {
+    StartRun();
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForSweep();
+    SetScores(18, 20);
+    game->GamePauseAll();
+    Hit();
+    ASSERT_TRUE(Offered());
+    engine::Label* caption = h.findLabel("Revive");
+    ASSERT_NE(caption, nullptr);
+    const engine::Vec2 button = caption->convertToWorldSpace(
+        {caption->getContentSize().width * 0.5f, caption->getContentSize().height * 0.5f});
+    h.tap(button);
+    ASSERT_EQ(h.host().calls("ShowVideoAd").size(), 1u);
+    h.advance(2.5);                             // the video is still playing
+    EXPECT_TRUE(Offered());
+    EXPECT_TRUE(game->bPaused);
+    // the top bar polls the host each second; the reward comes within one poll of the video's end
+    for (int frame = 0; frame < 120 && !game->bReviving; ++frame) h.frame();
+    ASSERT_TRUE(game->bReviving);
+    EXPECT_FALSE(game->bRevivePopup);
+    EXPECT_FALSE(game->bRunEnded);
+    EXPECT_FALSE(game->bPaused);
+    EXPECT_NE(h.findLabel("You're back! Keep passing!"), nullptr);
+    h.advance(1.45);
+    EXPECT_TRUE(game->bReviving);
+    h.advance(0.1);
+    EXPECT_FALSE(game->bReviving);
+    EXPECT_TRUE(game->isScheduled("MakeEnemy"));
+    EXPECT_FALSE(game->bRunEnded);
 }
 
 TEST_F(GameOverTest, TheBackKeyOnTheReviveOfferEndsTheRunLikeADecline) {
