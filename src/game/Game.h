@@ -115,7 +115,8 @@ public:
     // the comic scene played after the score is recorded (6 to 17), with its screenshot timer
     void                AfterGameOver(int kind);
 
-    // the tutorial runs: the blinking guide label and the one-shot steps of both chains
+    // the tutorial runs: their start, the blinking guide label and the one-shot steps of both chains
+    void                StartTutorial();
     void                MakeGuideLabel();
     void                Tutorial1(float elapsed);
     void                Tutorial3(float elapsed);

@@ -21,7 +21,6 @@
 namespace {
 constexpr int kZTopLayer = 7000;
 constexpr int kZDark = 2000;
-constexpr float kTutorialToastSeconds = 1.5f;
 
 // stage achievements: the first three runs of each stage report it
 struct StageAchievement {
@@ -60,7 +59,6 @@ Game::~Game() {
 bool Game::init() {
     if (!engine::Layer::init()) return false;
     GameHelper* helper = GameHelper::getInstance();
-    OrvikCommon* common = OrvikCommon::getInstance();
 
     bReviving = false;
     pKiller = nullptr;
@@ -108,20 +106,8 @@ bool Game::init() {
     scheduleUpdate();
     MakeGage();
 
-    if (bFirstTutorial) {
-        helper->ToastPopup(this, common->GetStringFromKey("tutorial_first1", "tutorial_first1"),
-                           kTutorialToastSeconds);
-        scheduleOnce([this](float t) { Tutorial1(t); }, kTutorialToastSeconds, "Tutorial1");
-    } else if (bMoveTutorial) {
-        helper->ToastPopup(this, common->GetStringFromKey("tutorial_move1", "tutorial_move1"),
-                           kTutorialToastSeconds);
-        scheduleOnce([this](float t) { Tutorial2(t); }, kTutorialToastSeconds, "Tutorial2");
-    }
-    if (tutorial) {
-        MakeGuideLabel();
-    } else {
-        GameDelayStart(0);
-    }
+    if (tutorial) StartTutorial();
+    else GameDelayStart(0);
     return true;
 }
 

@@ -62,6 +62,19 @@ engine::ParticleSystem* Sparkle(Game* game, float seconds) {
 }
 }
 
+// the first toast of the run's chain, its first step, and the guide label of both
+void Game::StartTutorial() {
+    constexpr float kFirstToastSeconds = 1.5f;
+    if (bFirstTutorial) {
+        Toast(this, "tutorial_first1", kFirstToastSeconds);
+        scheduleOnce([this](float t) { Tutorial1(t); }, kFirstToastSeconds, "Tutorial1");
+    } else {
+        Toast(this, "tutorial_move1", kFirstToastSeconds);
+        scheduleOnce([this](float t) { Tutorial2(t); }, kFirstToastSeconds, "Tutorial2");
+    }
+    MakeGuideLabel();
+}
+
 void Game::MakeGuideLabel() {
     OrvikCommon* common = OrvikCommon::getInstance();
     engine::Label* guide = common->LabelSystemOrTTF(common->GetStringFromKey("tutorial_guide", "tutorial_guide"),

@@ -3,7 +3,6 @@
 #include "app/AutoplayBot.h"
 
 #include "data/GameHelperData.h"
-#include "engine/scene/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "game/Game.h"
 #include "support/GameHarness.h"
@@ -28,13 +27,6 @@ private:
     GameHarness& h;
 };
 
-int Kicks(GameHarness& h) {
-    int kicks = 0;
-    for (const engine::AudioRequest& request : h.sounds())
-        if (request.action == "playEffect" && request.file.find("kick.mp3") != std::string::npos) ++kicks;
-    return kicks;
-}
-
 // the guide step the run is built from: 0 is the first-play tutorial, 3 a normal run
 class AutoplayRun : public ::testing::TestWithParam<int> {};
 
@@ -49,7 +41,7 @@ TEST_P(AutoplayRun, TheBotPasses) {
     h.director().replaceScene(Game::createScene());
     h.frame();
     ASSERT_NE(helper->pGameScene, nullptr);
-    const int before = Kicks(h);
+    const int before = h.effectsPlayed("kick.mp3");
     AutoplayBot bot;
     HarnessControls controls(h);
     for (int frame = 0; frame < 60 * 9; ++frame) {       // past the tutorial's 7.5 s
@@ -57,7 +49,7 @@ TEST_P(AutoplayRun, TheBotPasses) {
         h.frame();
         if (guide == 3) helper->pGameScene->bReviving = true;   // enemies pass through
     }
-    EXPECT_GT(Kicks(h) - before, 0) << "guide " << guide;
+    EXPECT_GT(h.effectsPlayed("kick.mp3") - before, 0) << "guide " << guide;
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, AutoplayRun, ::testing::Values(0, 3),

@@ -56,12 +56,7 @@ protected:
     void WaitForSweep() { h.advance(0.7); }
 
     // effects played (preloads are journaled too)
-    int SoundCount(const std::string& file) {
-        int count = 0;
-        for (const engine::AudioRequest& request : h.sounds())
-            if (request.action == "playEffect" && request.file.find(file) != std::string::npos) ++count;
-        return count;
-    }
+    int SoundCount(const std::string& file) { return h.effectsPlayed(file); }
 
     GameHarness h{{.language = "en", .country = "DE", .seed = 7}};
     Game*       game = nullptr;

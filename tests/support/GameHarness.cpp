@@ -146,6 +146,13 @@ std::vector<engine::Sprite*> GameHarness::findSprites(const std::string& imageNa
     return sprites;
 }
 
+int GameHarness::effectsPlayed(const std::string& file) {
+    int count = 0;
+    for (const engine::AudioRequest& request : sounds())
+        if (request.action == "playEffect" && request.file.find(file) != std::string::npos) ++count;
+    return count;
+}
+
 engine::Node* GameHarness::findByTag(std::initializer_list<int> tagPath) {
     engine::Node* node = runningScene();
     for (int tag : tagPath) {

@@ -87,6 +87,7 @@ public:
 
     // journals and what the host keeps
     const std::vector<engine::AudioRequest>& sounds();
+    int                     effectsPlayed(const std::string& file);     // effects whose file names it
     const std::vector<engine::MessageBoxEntry>& messageBoxes();
     std::vector<PendingNotification> notifications();
 

@@ -495,12 +495,8 @@ void podium(cairo_t* cr, double s) {
     paintFlat(cr, kGold, s * 0.03);
 }
 
-void closeMark(cairo_t* cr, double s) {
-    cairo_move_to(cr, -s * 0.24, -s * 0.24);
-    cairo_line_to(cr, s * 0.24, s * 0.24);
-    cairo_move_to(cr, s * 0.24, -s * 0.24);
-    cairo_line_to(cr, -s * 0.24, s * 0.24);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+// a white line with a dark outline, as the close and check marks are drawn
+void strokeOutlined(cairo_t* cr, double s) {
     setColour(cr, kInk);
     cairo_set_line_width(cr, s * 0.22);
     cairo_stroke_preserve(cr);
@@ -509,18 +505,22 @@ void closeMark(cairo_t* cr, double s) {
     cairo_stroke(cr);
 }
 
+void closeMark(cairo_t* cr, double s) {
+    cairo_move_to(cr, -s * 0.24, -s * 0.24);
+    cairo_line_to(cr, s * 0.24, s * 0.24);
+    cairo_move_to(cr, s * 0.24, -s * 0.24);
+    cairo_line_to(cr, -s * 0.24, s * 0.24);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    strokeOutlined(cr, s);
+}
+
 void check(cairo_t* cr, double s) {
     cairo_move_to(cr, -s * 0.3, 0);
     cairo_line_to(cr, -s * 0.08, s * 0.24);
     cairo_line_to(cr, s * 0.32, -s * 0.26);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, s * 0.22);
-    cairo_stroke_preserve(cr);
-    setColour(cr, kWhite);
-    cairo_set_line_width(cr, s * 0.12);
-    cairo_stroke(cr);
+    strokeOutlined(cr, s);
 }
 
 void person(cairo_t* cr, double s) {
