@@ -4,6 +4,7 @@
 #include "common/GameConfig.h"
 #include "common/OrvikCommon.h"
 #include "data/GameHelperData.h"
+#include "engine/events/TouchBlocker.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -66,6 +67,7 @@ void Intro::MakeGDPRPopup(float /*elapsed*/) {
     panel->setPosition(visible.width / 2 - panel->getContentSize().width / 2,
                        visible.height / 2 - panel->getContentSize().height / 2);
     addChild(panel, kZConsent, kTagConsent);
+    engine::blockTouchesUnder(panel);
     const engine::Size size = panel->getContentSize();
 
     const std::string titleFont = common->GetStringFromKey("font_name", "Thonburi");

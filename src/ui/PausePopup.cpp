@@ -5,6 +5,7 @@
 #include "common/GameConfig.h"
 #include "common/OrvikCommon.h"
 #include "data/GameHelperData.h"
+#include "engine/events/TouchBlocker.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemImage.h"
@@ -60,6 +61,7 @@ void GameHelper::PausePopup(engine::Node* parent, bool finish) {
     {
         background->setPosition(0, 0);
         parent->addChild(background, kZTop, kTagPause);
+        engine::blockTouchesUnder(background);
         const float width = background->getContentSize().width;
         if (engine::Label* title = MakeLabel(finish ? "Finish" : "Pause", 19)) {
             CentreX(title, background, 479);

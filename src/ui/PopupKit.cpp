@@ -3,6 +3,7 @@
 #include "common/OrvikCommon.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
+#include "engine/events/TouchBlocker.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -101,6 +102,7 @@ engine::Sprite* AddDimmerPanel(engine::Node* parent, int panelZ) {
     if (!dimmer || !panel) return nullptr;
     dimmer->setPosition(0, 0);
     parent->addChild(dimmer, kZPopup, kTagKitPopup);
+    engine::blockTouchesUnder(dimmer);
     Centre(panel, dimmer);
     panel->setPositionY(panel->getPositionY() + 60);
     dimmer->addChild(panel, panelZ, kTagKitPopup);

@@ -4,6 +4,7 @@
 #include "common/GameConfig.h"
 #include "common/OrvikCommon.h"
 #include "data/GameHelperData.h"
+#include "engine/events/TouchBlocker.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
@@ -43,6 +44,7 @@ void GameHelper::SettingPopup(engine::Node* parent) {
     if (!background) return;
     background->setPosition(0, 0);
     parent->addChild(background, kZPopup, kTagSetting);
+    engine::blockTouchesUnder(background);
     if (engine::Label* title = MakeLabel("Setting", 19)) {
         CentreX(title, background, 479);
         background->addChild(title);
