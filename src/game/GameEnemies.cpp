@@ -86,6 +86,7 @@ void Game::MakeEnemyReal(int type, float duration, float x) {
 void Game::EnemyMoveDone(engine::Node* node) {
     if (!node) return;
     if (node->getTag() == kTagThief) pBallThief = nullptr;
+    if (node == pKiller) pKiller = nullptr;
     node->retain();
     const auto listed = std::find(arEnemies.begin(), arEnemies.end(), node);
     if (listed != arEnemies.end()) {

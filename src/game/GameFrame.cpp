@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameField.h"
+#include "ui/GameHelper.h"
 
 namespace {
 constexpr float kSweepStep = 0.1f;          // faster by this every ten seconds
@@ -73,6 +74,8 @@ void Game::GamePauseAll() {
 }
 
 void Game::GameResumeAll() {
+    // the revive offer holds the field until the player answers it (its answers clear the pending flag first)
+    if (bRevivePopup && GameHelper::getInstance()->bReviveVideoPending) return;
     bPaused = false;
     resume();
     for (engine::Node* node : {static_cast<engine::Node*>(pUpperHero), static_cast<engine::Node*>(pLowerHero),

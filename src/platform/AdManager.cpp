@@ -73,7 +73,7 @@ void AdManager::CheckVideoReward() {
             game->GameResumeAll();
             game->DoReborn();
             helper->bPopupOpen = false;
-            helper->NotifyPopup(game, common->GetStringFromKey("success_reborn", "Success!"), false);
+            helper->NotifyPopup(game, common->GetStringFromKey("success_reborn", "Success!"), true);
         }
         PlayBuySound();
     }

@@ -53,6 +53,7 @@ protected:
 
     // the revive video has paid, the way the ads manager reports it
     void AcceptRevive() {
+        GameHelper::getInstance()->bReviveVideoPending = false;
         game->GameResumeAll();
         game->DoReborn();
     }
@@ -63,6 +64,7 @@ protected:
     void Reset() {
         game->removeChildByTag(6);
         GameHelper::getInstance()->bPopupOpen = false;
+        GameHelper::getInstance()->bReviveVideoPending = false;
         if (game->bPaused) game->GameResumeAll();
         for (const char* timer : {"GameOver", "MakeGameScreenShot"}) game->unschedule(timer);
         game->bRevivePopup = game->bReviveUsed = game->bRunEnded = false;
@@ -257,6 +259,15 @@ TEST_F(GameOverTest, WatchingTheReviveVideoBringsTheRunBack) {
     EXPECT_FALSE(game->bRunEnded);
     EXPECT_FALSE(game->bPaused);
     EXPECT_NE(h.findLabel("You're back! Keep passing!"), nullptr);
+    // the success popup holds the run until its button is pressed
+    EXPECT_TRUE(h.director().isPaused());
+    h.advance(3.0);
+    EXPECT_TRUE(game->bReviving);
+    engine::Label* ok = h.findLabel("OK");
+    ASSERT_NE(ok, nullptr);
+    h.tap(ok->convertToWorldSpace({ok->getContentSize().width * 0.5f, ok->getContentSize().height * 0.5f}));
+    EXPECT_FALSE(h.director().isPaused());
+    EXPECT_EQ(game->getChildByTag(6), nullptr);
     h.advance(1.45);
     EXPECT_TRUE(game->bReviving);
     h.advance(0.1);
@@ -279,6 +290,63 @@ TEST_F(GameOverTest, TheBackKeyOnTheReviveOfferEndsTheRunLikeADecline) {
     EXPECT_TRUE(game->bRunEnded);
     EXPECT_FALSE(game->bReviving);
     EXPECT_FALSE(game->bPaused);
+}
+
+// the top bar's Pause and Resume while the offer waits: the field stays exactly where it stopped
+TEST_F(GameOverTest, TheReviveOfferHoldsTheFieldThroughPauseAndResume) {
+    StartRun();
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForSweep();
+    SetScores(18, 20);
+    engine::Sprite* killer = Hit();
+    ASSERT_TRUE(Offered());
+    GameHelper* helper = GameHelper::getInstance();
+
+    // the offer covers the top bar: its Pause button is not reached
+    engine::Sprite* pauseButton = h.findSprite("Pause.png");
+    ASSERT_NE(pauseButton, nullptr);
+    h.tap(pauseButton->convertToWorldSpace(
+        {pauseButton->getContentSize().width * 0.5f, pauseButton->getContentSize().height * 0.5f}));
+    EXPECT_FALSE(helper->bPausePopup);
+
+    // and were the pause panel opened and resumed anyway, the field would not move
+    const engine::Vec2 upper = game->pUpperHero->getPosition();
+    const engine::Vec2 ball = game->pBall->getPosition();
+    const engine::Vec2 enemy = killer->getPosition();
+    const double score = Score();
+    helper->PausePopup(game, false);
+    ASSERT_TRUE(helper->bPausePopup);
+    helper->PauseRight(nullptr);
+    h.advance(3.0);
+    EXPECT_TRUE(game->bPaused);
+    EXPECT_TRUE(Offered());
+    EXPECT_EQ(game->pUpperHero->getPosition(), upper);
+    EXPECT_EQ(game->pBall->getPosition(), ball);
+    EXPECT_EQ(killer->getPosition(), enemy);
+    EXPECT_EQ(Score(), score);
+
+    // declining ends the run with the killer taking the ball
+    helper->ClosePopup(nullptr);
+    EXPECT_TRUE(game->bRunEnded);
+    EXPECT_EQ(game->pBallThief, killer);
+    EXPECT_FALSE(game->bPaused);
+}
+
+// the run keeps no pointer to an enemy that has left: a late decline touches nothing freed
+TEST_F(GameOverTest, AKillerThatLeavesTheFieldIsForgotten) {
+    StartRun();
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForSweep();
+    SetScores(18, 20);
+    engine::Sprite* killer = Hit();
+    ASSERT_TRUE(Offered());
+    ASSERT_EQ(game->pKiller, killer);
+    game->EnemyMoveDone(killer);
+    EXPECT_EQ(game->pKiller, nullptr);
+    h.frame();
+    GameHelper::getInstance()->ClosePopup(nullptr);
+    EXPECT_TRUE(game->bRunEnded);
+    EXPECT_EQ(game->pBallThief, nullptr);
 }
 
 }   // namespace
