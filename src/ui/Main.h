@@ -90,7 +90,8 @@ public:
     TopLayer*               pTopLayer = nullptr;
     engine::Sprite*         pBall = nullptr;
     engine::Sprite*         pBallShadow = nullptr;
-    engine::Label*          pFreeGemTimeLabel = nullptr;    // kept when the button is rebuilt ready
+    engine::Label*          pFreeGemTimeLabel = nullptr;    // null when the button shows ready
+    bool                    bFreeGemShownReady = false;     // what the free-gem button shows now
     int                     nListKind = kListNone;
     engine::MenuItemImage*  pFriendBtn = nullptr;
     engine::MenuItemImage*  pBallBtn = nullptr;

@@ -45,7 +45,8 @@ void Main::MakeFreeGemBtn() {
         button->addChild(amount, 1);
     }
 
-    if (CoolTimeManager::getInstance()->CheckCoolTimeDone(kCoolTime)) {
+    bFreeGemShownReady = CoolTimeManager::getInstance()->CheckCoolTimeDone(kCoolTime);
+    if (bFreeGemShownReady) {
         Pulse(gem, 0.3f, 0.8f);
         if (amount) Pulse(amount, 0.3f, 0.8f);
         engine::Sprite* video = PopupKit::MakeSprite("Intro_Video.png");
@@ -95,9 +96,13 @@ void Main::VideoGift(engine::Ref* /*sender*/) {
     }
 }
 
+// rebuilt only when it turns ready or starts counting: a rebuild would cancel a press in progress
+// and restart the pulses
 void Main::UpdateFreeGem(float /*elapsed*/) {
     CoolTimeManager* cool = CoolTimeManager::getInstance();
-    if (pFreeGemTimeLabel && !cool->CheckCoolTimeDone(kCoolTime))
-        pFreeGemTimeLabel->setString(cool->GetRemainCoolTimeStr(kCoolTime));
-    if (cool->CheckCoolTimeDone(kCoolTime)) MakeFreeGemBtn();
+    if (cool->CheckCoolTimeDone(kCoolTime) != bFreeGemShownReady) {
+        MakeFreeGemBtn();
+        return;
+    }
+    if (pFreeGemTimeLabel) pFreeGemTimeLabel->setString(cool->GetRemainCoolTimeStr(kCoolTime));
 }

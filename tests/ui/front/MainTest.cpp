@@ -6,8 +6,11 @@
 #include "data/GameBallData.h"
 #include "data/GameHelperData.h"
 #include "data/GameHeroData.h"
+#include "data/CoolTimeItem.h"
 #include "data/MoneyData.h"
 #include "host/DesktopHost.h"
+#include "engine/base/Clock.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/Game.h"
@@ -182,6 +185,42 @@ TEST(MainFreeGem, ReadyTapShowsTheVideoAndTheButtonCoolsDown) {
     q.main()->VideoGift(nullptr);
     EXPECT_EQ(q.f.h().host().calls("ShowVideoAd").size(), asked);
     EXPECT_NE(q.f.h().findLabel(Text("not_ready_ad", "Try later")), nullptr);
+}
+
+// a real press lasts a moment: the one-second tick must not rebuild the button under the finger
+TEST(MainFreeGem, APressHeldAcrossTheTickFiresOnceAndTheButtonStays) {
+    QuietMain q(0);
+    engine::Node* button = q.main()->getChildByTag(Main::kTagFreeGem);
+    engine::Sprite* video = q.f.h().findSprite("Intro_Video.png");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(video, nullptr);
+    const engine::Size size = video->getParent()->getContentSize();
+    const engine::Vec2 at = video->getParent()->convertToWorldSpace({size.width / 2, size.height / 2});
+
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    events->dispatchTouchBegan(900, at);
+    q.f.h().advance(1.2);                           // a tick passes while the finger is down
+    EXPECT_EQ(q.main()->getChildByTag(Main::kTagFreeGem), button) << "not rebuilt while it shows the same";
+    EXPECT_EQ(q.f.h().findSprite("Intro_Video.png"), video);
+    EXPECT_GT(video->getOpacity(), 0) << "the pulse runs on, it does not restart transparent";
+    events->dispatchTouchEnded(900, at);
+    q.f.h().frame();
+    EXPECT_EQ(q.f.h().host().calls("ShowVideoAd").size(), 1u);
+    EXPECT_TRUE(GameHelper::getInstance()->bGemVideoPending);
+
+    // cooling: the countdown label is updated in place; the ready state comes back with a rebuild
+    engine::Node* cooling = q.main()->getChildByTag(Main::kTagFreeGem);
+    engine::Label* countdown = q.main()->pFreeGemTimeLabel;
+    ASSERT_NE(countdown, nullptr);
+    const std::string before = countdown->getString();
+    q.f.h().advance(2.0);
+    EXPECT_EQ(q.main()->getChildByTag(Main::kTagFreeGem), cooling);
+    EXPECT_NE(countdown->getString(), before);
+    CoolTimeManager* cool = CoolTimeManager::getInstance();
+    cool->GetCoolTimeItem("FreeGem")->nNowCoolTimeSec += cool->GetRemainCoolTimeGap("FreeGem") - 1;
+    q.f.h().advance(1.5);
+    EXPECT_EQ(q.main()->pFreeGemTimeLabel, nullptr);
+    EXPECT_NE(q.f.h().findSprite("Intro_Video.png"), nullptr);
 }
 
 TEST(MainStart, StartWaitsForOpenPopupsThenRunsTheGame) {
