@@ -13,7 +13,6 @@
 #include "state/GameStageManager.h"
 #include "state/ScoreManager.h"
 #include "ui/GameHelper.h"
-#include "ui/SceneSteps.h"
 #include "ui/TopLayer.h"
 
 #include <array>
@@ -67,8 +66,6 @@ bool Game::init() {
     helper->bInMain = false;
     helper->bInGame = true;
     helper->pGameScene = this;
-    SceneSteps::Get().pauseGame = [](Game* game) { if (game) game->GamePauseAll(); };
-    SceneSteps::Get().gameOver = [](Game* game) { if (game) game->DoGameOver(); };
 
     pTopLayer = TopLayer::create();
     if (!pTopLayer) {

@@ -14,7 +14,6 @@
 #include "state/MoneyManager.h"
 #include "state/ScoreManager.h"
 #include "ui/GameHelper.h"
-#include "ui/SceneSteps.h"
 #include "ui/TopLayer.h"
 
 namespace {
@@ -126,11 +125,4 @@ void Main::Build() {
         ballData->nBallAll += 1;
     }
     MoneyManager::getInstance()->CoinAchievmentCheck();
-
-    // the steps the popups ask of the main scene
-    SceneSteps& steps = SceneSteps::Get();
-    steps.newMainScene = [] { engine::Director::getInstance()->replaceScene(Main::createScene()); };
-    steps.openHeroList = [](engine::Node* /*node*/) {
-        if (Main* main = GameHelper::getInstance()->pMainScene) main->HeroPopup(nullptr);
-    };
 }

@@ -1,16 +1,11 @@
 #include "ui/SceneSteps.h"
 
-#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "game/Game.h"
 #include "state/GameHeroManager.h"
 #include "state/MoneyManager.h"
-
-namespace {
-template <typename... Args>
-std::function<void(Args...)> NotYet(const char* name) {
-    return [name](Args...) { engine::log("SceneSteps: %s is not available yet", name); };
-}
-}
+#include "ui/GameHelper.h"
+#include "ui/Main.h"
 
 SceneSteps& SceneSteps::Get() {
     static SceneSteps* const steps = [] {
@@ -22,10 +17,14 @@ SceneSteps& SceneSteps::Get() {
 }
 
 void SceneSteps::Reset() {
-    gameOver = [](Game* game) { game->DoGameOver(); };
-    pauseGame = [](Game* game) { game->GamePauseAll(); };
-    newMainScene = NotYet<>("Main::createScene");
-    openHeroList = NotYet<engine::Node*>("Main::HeroPopup");
+    gameOver = [](Game* game) { if (game) game->DoGameOver(); };
+    pauseGame = [](Game* game) { if (game) game->GamePauseAll(); };
+    newMainScene = [] { engine::Director::getInstance()->replaceScene(Main::createScene()); };
+    openHeroList = [](engine::Node* on) {
+        Main* main = dynamic_cast<Main*>(on);
+        if (!main) main = GameHelper::getInstance()->pMainScene;
+        if (main) main->HeroPopup(nullptr);
+    };
     closeHeroList = [](engine::Node* on) { GameHeroManager::getInstance()->CloseHeroListPopup(on); };
     openShop = [](engine::Node* on) { MoneyManager::getInstance()->ShowShopListPopup(on); };
 }

@@ -1,8 +1,6 @@
 // SceneSteps — what the popups ask of the scenes and list popups, in one place.
 //
-// The game-scene steps call the game scene. The main scene, the hero list and the shop are built
-// later: until they install their steps, each logs that it was asked for and does nothing. Tests
-// install their own to see the calls.
+// Each step calls the scene or list popup it names; tests install their own to see the calls.
 #pragma once
 
 #include <functional>
@@ -27,6 +25,6 @@ struct SceneSteps {
     std::function<void(engine::Node*)>  closeHeroList;      // GameHeroManager::CloseHeroListPopup
     std::function<void(engine::Node*)>  openShop;           // MoneyManager::ShowShopListPopup
 
-    // back to the logging defaults
+    // back to the real steps
     void                    Reset();
 };
