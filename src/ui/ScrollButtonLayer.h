@@ -1,15 +1,17 @@
 // ScrollButtonLayer — a button inside a scrolling list. It handles its own touches and fires only
 // on a tap inside the visible list area (GameHelper's current scroll area): a drag of more than
 // 10 points cancels it, and the same touch still drives the list.
+//
+// It sits directly on a block, in no menu, with the anchor (0, 0) like the rest of a list.
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/events/EventListenerTouch.h"
 #include "engine/scene/MenuItemImage.h"
 
 #include <string>
 
 namespace engine {
-class EventListenerTouchOneByOne;
 class Touch;
 }
 
@@ -47,9 +49,14 @@ private:
     void                    TouchMoved(engine::Touch* touch);
     void                    TouchEnded(engine::Touch* touch);
 
+    void                    Unpress();                  // back to the normal image, not pressed
+
+    // how far a finger may move and still tap (design units)
+    static constexpr float  kTapSlop = 10;
+
     Callback                fnCallback;
     bool                    bPressed = false;
     bool                    bTouchEnable = true;
     engine::Vec2            ptTouchStart;               // world space
-    engine::EventListenerTouchOneByOne* pTouchListener = nullptr;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> pTouchListener;   // while on the scene
 };

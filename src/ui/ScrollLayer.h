@@ -5,12 +5,9 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/events/EventListenerTouch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ScrollView.h"
-
-namespace engine {
-class EventListenerTouchOneByOne;
-}
 
 class ScrollLayer : public engine::Layer, public engine::ScrollViewDelegate {
 public:
@@ -35,5 +32,5 @@ public:
 
 private:
     engine::ScrollView*     pScrollView = nullptr;      // retained
-    engine::EventListenerTouchOneByOne* pTouchListener = nullptr;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> pTouchListener;   // while on the scene
 };

@@ -20,6 +20,13 @@ Animation* AnimationCache::getAnimation(const std::string& name) const {
 
 void AnimationCache::removeAnimation(const std::string& name) { animations_.erase(name); }
 
+void AnimationCache::removeUnusedAnimations() {
+    for (auto it = animations_.begin(); it != animations_.end();) {
+        if (it->second->getReferenceCount() == 1) it = animations_.erase(it);
+        else ++it;
+    }
+}
+
 void AnimationCache::removeAllAnimations() { animations_.clear(); }
 
 } // namespace engine
