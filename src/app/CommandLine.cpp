@@ -36,6 +36,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         if (arg == "--headless") o.headless = true;
         else if (arg == "--autoplay") o.autoplay = true;
         else if (arg == "--log-host") o.logHost = true;
+        else if (arg == "--verbose") o.verbose = true;
         else if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--data-dir") { if (!value(o.dataDir)) break; }
         else if (arg == "--lang") { if (!value(o.language)) break; }
@@ -70,12 +71,14 @@ std::string CommandLineHelp(const std::string& program) {
            "  --lang CODE         language, e.g. en or ko (default: from the locale)\n"
            "  --country CODE      country, e.g. US or DE (default: from the locale)\n"
            "  --seed N            seed the random numbers for a repeatable run\n"
-           "  --time T            start the game clock at Unix time T\n"
+           "  --time T            start the game clock at Unix time T (headless it then moves with game\n"
+           "                      time, in a window with the real time that passes)\n"
            "  --seconds N         run N seconds of game time, then leave as if sent to the background\n"
            "  --screenshot FILE   save the last frame as a PNG at exit\n"
            "  --autoplay          let a bot tap for the player\n"
            "  --script FILE       play timed input: \"7.5 tap 300 250\", \"9 back\", \"12 screenshot F\",\n"
            "                      \"20 background\", \"25 foreground\", \"30 quit\"; # starts a comment\n"
            "  --log-host          print every host call as one JSON line on standard error\n"
+           "  --verbose           print the debug lines too (what every save writes, ...)\n"
            "  --help              show this text\n";
 }

@@ -17,6 +17,7 @@ struct CommandLine {
     bool                    autoplay = false;
     std::string             script;
     bool                    logHost = false;
+    bool                    verbose = false;    // the debug lines too
     bool                    help = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/GameEnvironment.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/store/FileUtils.h"
 #include "host/DesktopHost.h"
@@ -50,6 +51,9 @@ bool SetUpWritableFolder(const std::string& dataDir, std::string& error) {
 } // namespace
 
 bool SetUpGameEnvironment(const GameEnvironmentOptions& options, std::string& error) {
+    engine::setLogVerbose(options.verbose);
+    // memory stays flat over a long session: nothing keeps what only tests read
+    engine::setJournalsKept(options.keepJournals);
     if (!SetUpResources(error) || !SetUpWritableFolder(options.dataDir, error)) return false;
     if (options.seed) engine::seedRandom(*options.seed);
     if (options.startTime) engine::Clock::shared().set(*options.startTime);
@@ -60,6 +64,7 @@ bool SetUpGameEnvironment(const GameEnvironmentOptions& options, std::string& er
     host.writablePath = engine::FileUtils::shared().getWritablePath();
     host.launchUrls = options.launchUrls;
     host.logCalls = options.logHost;
+    host.keepJournal = options.keepJournals;
     HostBridge::Install(std::make_unique<DesktopHost>(std::move(host)));
     return true;
 }

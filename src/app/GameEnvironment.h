@@ -1,7 +1,9 @@
 // GameEnvironment — what the game needs around it before it launches: where its files are, where it
-// may write, its seed and clock, and the desktop host it talks to.
+// may write, its seed and clock, how much it logs, whether its journals are kept, and the desktop
+// host it talks to.
 //
-// The program and the test harness set it up the same way, so tests boot the game the player runs.
+// The program and the test harness set it up the same way, so tests boot the game the player runs;
+// only the harness keeps the journals it reads.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +11,15 @@
 #include <string>
 
 struct GameEnvironmentOptions {
-    std::string             dataDir;            // the writable folder; empty: the default one
-    std::string             language;           // empty: from the locale
-    std::string             country;
-    std::optional<uint32_t> seed;
-    std::optional<double>   startTime;          // Unix seconds the engine clock starts at
+    std::string             dataDir{};          // the writable folder; empty: the default one
+    std::string             language{};         // empty: from the locale
+    std::string             country{};
+    std::optional<uint32_t> seed{};
+    std::optional<double>   startTime{};        // Unix seconds the engine clock starts at
     bool                    logHost = false;    // every host call on stderr
     bool                    launchUrls = false; // let the host open addresses in a browser
+    bool                    verbose = false;    // the debug lines too (every save's record, ...)
+    bool                    keepJournals = false;   // host calls, sounds and message boxes kept for tests
 };
 
 // the resource roots, in lookup order: the player's overrides, then the build's generated assets

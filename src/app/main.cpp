@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     const GameEnvironmentOptions environment{.dataDir = options.dataDir, .language = options.language,
                                              .country = options.country, .seed = options.seed,
                                              .startTime = options.startTime, .logHost = options.logHost,
-                                             .launchUrls = !options.headless};
+                                             .launchUrls = !options.headless, .verbose = options.verbose};
     if (!SetUpGameEnvironment(environment, error)) return Failed(program, error);
 
     // --- start the platform ----------------------------------------------------------------------
@@ -82,7 +82,9 @@ int main(int argc, char** argv) {
     GameApp* const app = GameApp::getInstance();
     if (!platform.launch(*app)) return Failed(program, "the game did not launch");
 
-    // --- run: the program's clock is game time, and keeps running while the app is away ----------
+    // --- run until the window closes, the script quits, the quit panel closes the app (the host
+    // ends the engine's loop) or the time is up; the program's clock is game time, and keeps
+    // running while the app is away ---------------------------------------------------------------
     ProgramControls controls(platform);
     AutoplayBot bot;
     double lastStep = 0;

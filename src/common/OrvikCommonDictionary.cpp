@@ -28,7 +28,7 @@ int OrvikCommon::GetIntFromDictionary(const std::string& key, engine::Dictionary
 }
 
 void OrvikCommon::SetIntForDictionary(const std::string& key, int value, engine::Dictionary* dict) {
-    engine::log("Data %s %d", key.c_str(), value);
+    engine::logDebug("Data %s %d", key.c_str(), value);
     Store(key, engine::Number::createInt(value), dict);
 }
 

@@ -22,7 +22,7 @@ const RecordField<CoolTimeItem> kItemFields[] = {
 
 constexpr const char* kListKey = "arCoolTimeList";
 
-int Now() { return static_cast<int>(engine::Clock::shared().unixSeconds()); }
+int64_t Now() { return engine::Clock::shared().unixSeconds(); }
 
 } // namespace
 
@@ -47,7 +47,7 @@ void CoolTimeData::DicToData() {
 void CoolTimeData::DataToDic() {
     if (!CheckDictionary("DataToDic")) return;
     // each save stamps the timers, so the next start can credit the time in between
-    const int now = Now();
+    const int64_t now = Now();
     if (arCoolTimeList) {
         for (engine::Ref* object : *arCoolTimeList) {
             auto* item = static_cast<CoolTimeItem*>(object);

@@ -3,6 +3,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstdint>
 #include <string>
 
 class CoolTimeItem : public engine::Ref {
@@ -11,7 +12,7 @@ public:
     bool            bEnableCoolTime = false;
     int             nCoolTime = 0;                 // seconds to count
     int             nNowCoolTimeSec = 0;           // seconds counted
-    int             nLastPrevCoolTime = 0;         // Unix seconds of the last save
+    int64_t         nLastPrevCoolTime = 0;         // Unix seconds of the last save
     int             nLastPrevCoolTimeSec = 0;      // seconds counted at that save
     bool            bAdjustCoolTime = false;       // catching up after the clock went backwards
     int             nAdjustDelayCoolTime = 0;

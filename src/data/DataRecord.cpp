@@ -2,6 +2,7 @@
 
 #include "common/OrvikCommon.h"
 #include "data/GameData.h"
+#include "data/WholeNumbers.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -57,8 +58,8 @@ void DataRecord::LoadData() {
 void DataRecord::SaveData() {
     DataToDic();                            // reports a record that was never loaded
     if (!pDic) return;
-    OrvikCommon::getInstance()->SetIntForDictionary(kTimeFlag, static_cast<int>(engine::Clock::shared().unixSeconds()),
-                                                    pDic);
+    // 64 bits: a save after 2038 is stamped with the right time, in plain digits
+    SetWholeForDictionary(kTimeFlag, engine::Clock::shared().unixSeconds(), pDic);
     GameData::getInstance()->SaveData(strKey, pDic);
 }
 
@@ -69,9 +70,8 @@ void DataRecord::SetData(const std::string& json, bool force) {
         engine::log("SetData %s: not a JSON object, nothing changed", strKey.c_str());
         return;
     }
-    OrvikCommon* const common = OrvikCommon::getInstance();
-    const int incomingTime = common->GetIntFromDictionary(kTimeFlag, incoming);
-    const int currentTime = common->GetIntFromDictionary(kTimeFlag, pDic);
+    const int64_t incomingTime = GetWholeFromDictionary(kTimeFlag, incoming);
+    const int64_t currentTime = GetWholeFromDictionary(kTimeFlag, pDic);
     if (!force && incomingTime <= currentTime) return;
     AdoptDictionary(incoming);
     DicToData();

@@ -29,9 +29,10 @@ engine::Dictionary* GameData::LoadData(const std::string& key) const {
 
 void GameData::SaveData(const std::string& key, engine::Dictionary* dic) {
     const std::string json = engine::Json::print(dic);
-    engine::log("SaveData B=>%s", json.c_str());
+    // every save's diagnostics carry the whole record: for --verbose only
+    engine::logDebug("SaveData B=>%s", json.c_str());
     const std::string enc = OrvikCommon::getInstance()->Encode_data(json);
-    engine::log("SaveData A=>%s", enc.c_str());
+    engine::logDebug("SaveData A=>%s", enc.c_str());
     WriteSlot(key, enc);
 }
 

@@ -50,7 +50,7 @@ void GameHelper::SaveDataForCloud() {
         engine::log("CLOUD_SAVE not sent: a record is not in the store");
         return;
     }
-    engine::log("CLOUD_SAVE save go : %s", text->c_str());
+    engine::logDebug("CLOUD_SAVE save go : %s", text->c_str());
     HostCallVoid(HostMethods::SaveDataForCloud, {*text});
 }
 
@@ -62,7 +62,7 @@ void GameHelper::LoadDataForCloud() {
 void GameHelper::CheckLoadDataForCloud() {
     if (!bCloudLoadPending) return;
     const std::string answer = HostCallString(HostMethods::CheckLoadDataForCloud, {}, "0");
-    engine::log("CheckLoadDataForCloud %s", answer.c_str());
+    engine::logDebug("CheckLoadDataForCloud %s", answer.c_str());
     if (answer != "1") return;
     bCloudLoadPending = false;
     LoadDataSuccess();
@@ -72,7 +72,7 @@ void GameHelper::CheckLoadDataForCloud() {
 void GameHelper::LoadDataSuccess() {
     const std::string text = HostCallString(HostMethods::LoadDataSuccess, {}, kNothingData);
     if (text == kNothingData) return;
-    engine::log("CLOUD_SAVE load sucess : %s", text.c_str());
+    engine::logDebug("CLOUD_SAVE load sucess : %s", text.c_str());
     if (!CloudText::Restore(text, CloudRecords())) return;     // the stored records stay, and the scene
     GameApp::getInstance()->InitSetting();
     ReplaceWithIntroScene();

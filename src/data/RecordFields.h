@@ -2,6 +2,7 @@
 // helper reads and writes every record the same way. The defaults live with the fields.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -9,13 +10,14 @@ namespace engine { class Dictionary; }
 
 template <class Owner>
 struct RecordField {
-    using Member = std::variant<int Owner::*, double Owner::*, bool Owner::*, std::string Owner::*>;
+    // int64_t: Unix times, which pass 32 bits in 2038
+    using Member = std::variant<int Owner::*, int64_t Owner::*, double Owner::*, bool Owner::*, std::string Owner::*>;
 
     const char*     key;
     Member          member;
 };
 
-// dictionary -> fields with the typed getters (a missing key reads -1, 0, false or empty)
+// dictionary -> fields with the typed getters (a missing key reads -1, -1, 0, false or empty)
 template <class Owner, std::size_t N>
 void ReadFields(Owner& owner, const RecordField<Owner> (&fields)[N], engine::Dictionary* dic);
 // fields -> dictionary with the typed setters, in table order

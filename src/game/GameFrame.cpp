@@ -35,7 +35,7 @@ void Game::GameControll(float /*elapsed*/) {
     nPlayTime += 1;
     if (nPlayTime % kSpeedUpEvery == 0) fMoveTime -= kSweepStep;
     if (fMoveTime <= kFastestSweep) fMoveTime = kFastestSweep;
-    engine::log("nHeroMoveSpeed : %f", static_cast<double>(fMoveTime));
+    engine::logDebug("nHeroMoveSpeed : %f", static_cast<double>(fMoveTime));
 }
 
 void Game::update(float /*dt*/) {

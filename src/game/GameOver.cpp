@@ -46,7 +46,7 @@ void Game::CheckRevive() {
     const std::string key = ScoreKey(nSelStageId);
     const int score = static_cast<int>(scores->GetNowScore(key));
     const int best = static_cast<int>(scores->GetBestScore(key));
-    engine::log("S: %d , BS: %d", score, best);
+    engine::logDebug("S: %d , BS: %d", score, best);
     if (score < kReviveMinScore || score < best - kReviveReach || score > best || bReviveUsed) {
         DoGameOver();
         return;

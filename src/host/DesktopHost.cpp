@@ -8,6 +8,7 @@
 DesktopHost::DesktopHost(DesktopHostOptions options)
     : options_(std::move(options)), startedAt_(engine::Clock::shared().now()) {
     journal_.setEcho(options_.logCalls);
+    journal_.setKept(options_.keepJournal);
     ResolveLocale();
 }
 

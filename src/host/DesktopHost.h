@@ -1,9 +1,11 @@
 // DesktopHost — the desktop stand-in for the app's Java part: answers every host method for real.
 //
 // Its files live in the writable folder; time passing is read from engine::Clock only. Every call
-// is journalled. The handlers are split by group: DesktopHostStrings.cpp, DesktopHostDevice.cpp,
-// DesktopHostEncoder.cpp, DesktopHostNotifications.cpp, DesktopHostShare.cpp, DesktopHostUrl.cpp,
-// DesktopHostVideo.cpp, DesktopHostGames.cpp, DesktopHostCloud.cpp, DesktopHostApp.cpp.
+// is journalled, unless the journal is switched off (the program does). Closing the app ends the
+// engine's loop, which the program leaves through the background handler. The handlers are split
+// by group: DesktopHostStrings.cpp, DesktopHostDevice.cpp, DesktopHostEncoder.cpp,
+// DesktopHostNotifications.cpp, DesktopHostShare.cpp, DesktopHostUrl.cpp, DesktopHostVideo.cpp,
+// DesktopHostGames.cpp, DesktopHostCloud.cpp, DesktopHostApp.cpp.
 #pragma once
 
 #include "host/HostJournal.h"
@@ -20,6 +22,7 @@ struct DesktopHostOptions {
     std::string             writablePath{};         // empty: the engine's writable folder
     bool                    launchUrls = false;     // run xdg-open; off: addresses are only recorded
     bool                    logCalls = false;       // every call as one JSON line on stderr
+    bool                    keepJournal = true;     // off (the program): calls are not kept
     bool                    videoReady = true;      // HasVideoAd answers "1"
     double                  videoSeconds = 3.0;     // clock time a rewarded video plays
     double                  signInSeconds = 1.5;    // clock time a sign-in attempt takes

@@ -1,6 +1,7 @@
 // The app itself: the busy indicator, the consent answer, closing, and the ad set-up calls.
 #include "host/DesktopHost.h"
 
+#include "engine/scene/Director.h"
 #include "host/HostArgs.h"
 
 std::optional<std::string> DesktopHost::ShowLoading(const Args&) {
@@ -19,7 +20,10 @@ std::optional<std::string> DesktopHost::DataOk(const Args& args) {
 }
 
 std::optional<std::string> DesktopHost::FinishClose(const Args&) {
-    quitRequested_ = true;   // the program polls it and leaves through the background handler
+    // as the activity finishing: the engine's loop ends, and the program leaves through the
+    // background handler (everything saved, the reminder scheduled), as a closed window does
+    quitRequested_ = true;
+    engine::Director::getInstance()->end();
     return Done();
 }
 

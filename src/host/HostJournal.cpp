@@ -35,7 +35,12 @@ std::string JsonArg(const HostArg& arg) {
 
 void HostJournal::add(HostCallRecord record) {
     if (echo_) std::fprintf(stderr, "%s\n", JsonLine(record).c_str());
-    records_.push_back(std::move(record));
+    if (kept_) records_.push_back(std::move(record));
+}
+
+void HostJournal::setKept(bool on) {
+    kept_ = on;
+    if (!on) records_ = {};
 }
 
 std::vector<HostCallRecord> HostJournal::calls(std::string_view method) const {

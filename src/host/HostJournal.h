@@ -1,4 +1,7 @@
 // HostJournal — every host call with its arguments and answer, for tests and --log-host.
+//
+// Tests read what it keeps; the program keeps nothing (a long session would pile calls up) and
+// only echoes each call when --log-host asks.
 #pragma once
 
 #include "platform/HostBridge.h"
@@ -17,9 +20,11 @@ struct HostCallRecord {
 
 class HostJournal {
 public:
-    // recording; with echo on each record is also written to stderr as one JSON line
+    // recording; with echo on each record is also written to stderr as one JSON line, and it is
+    // kept only while keeping is on
     void                    add(HostCallRecord record);
     void                    setEcho(bool on) { echo_ = on; }
+    void                    setKept(bool on);
 
     // reading
     const std::vector<HostCallRecord>& all() const { return records_; }
@@ -31,4 +36,5 @@ public:
 private:
     std::vector<HostCallRecord> records_;
     bool                    echo_ = false;
+    bool                    kept_ = true;
 };

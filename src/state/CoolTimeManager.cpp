@@ -1,6 +1,7 @@
 #include "state/CoolTimeManager.h"
 
 #include "data/CoolTimeData.h"
+#include "data/WholeNumbers.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "state/RecordLists.h"
@@ -13,7 +14,7 @@ namespace {
 
 bool IsRunning(const CoolTimeItem* item) { return item->bEnableCoolTime && !item->bCoolTimeDone; }
 
-int Now() { return static_cast<int>(engine::Clock::shared().unixSeconds()); }
+int64_t Now() { return engine::Clock::shared().unixSeconds(); }
 
 // while catching up after the clock went backwards, a timer counts to the delay instead
 int LimitOf(const CoolTimeItem* item) {
@@ -95,20 +96,23 @@ void CoolTimeManager::EndCoolTime(const std::string& id) {
 
 void CoolTimeManager::AdjustCoolTime() {
     if (!pCoolTimeData) return;
-    const int now = Now();
+    const int64_t now = Now();
     for (CoolTimeItem* item : Items<CoolTimeItem>(pCoolTimeData->arCoolTimeList)) {
         if (!IsRunning(item)) continue;
-        const int away = now - item->nLastPrevCoolTime;
+        // 64 bits: the span across 2038, or from a stamp years old, does not wrap
+        const int64_t away = now - item->nLastPrevCoolTime;
         if (away < 0) {
             // the clock went backwards: count up to the lost span, keep what was counted
             item->bAdjustCoolTime = true;
-            item->nAdjustDelayCoolTime = -away;
+            item->nAdjustDelayCoolTime = ClampToInt(-away);
             continue;
         }
-        item->nNowCoolTimeSec += away;
-        if (item->nCoolTime > 0 && item->nNowCoolTimeSec >= item->nCoolTime) {
+        const int64_t counted = item->nNowCoolTimeSec + away;
+        if (item->nCoolTime > 0 && counted >= item->nCoolTime) {
             item->bCoolTimeDone = true;
-            item->nNowCoolTimeSec %= item->nCoolTime;
+            item->nNowCoolTimeSec = static_cast<int>(counted % item->nCoolTime);
+        } else {
+            item->nNowCoolTimeSec = ClampToInt(counted);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "state/MoneyManager.h"
 
 #include "data/MoneyData.h"
+#include "data/WholeNumbers.h"
 #include "state/ManagerSupport.h"
 #include "ui/GameHelper.h"
 
@@ -44,10 +45,12 @@ void MoneyManager::SetCoin(double coin) {
     if (pMoneyData->nBestCoin < coin) pMoneyData->nBestCoin = coin;
 }
 
-void MoneyManager::AddCoin(double amount) { SetCoin(GetCoin() + amount); }
+// adds saturate: a balance at the top of its range stays there instead of wrapping (or, for coins,
+// becoming infinite, which the store cannot hold)
+void MoneyManager::AddCoin(double amount) { SetCoin(ClampToFinite(GetCoin() + amount)); }
 
 void MoneyManager::AddCash(int amount) {
-    if (pMoneyData) pMoneyData->nCash += amount;
+    if (pMoneyData) pMoneyData->nCash = ClampToInt(int64_t{pMoneyData->nCash} + amount);
 }
 
 bool MoneyManager::UseCoin(double amount) {

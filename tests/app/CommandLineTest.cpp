@@ -15,7 +15,7 @@ CommandLineResult Parse(std::vector<const char*> args) {
 TEST(CommandLine, ReadsEveryOption) {
     const auto r = Parse({"--headless", "--data-dir", "/tmp/q", "--lang", "ko", "--country", "KR", "--seed", "7",
                           "--time", "1700000000", "--seconds", "3.5", "--screenshot", "s.png", "--autoplay",
-                          "--script", "run.txt", "--log-host"});
+                          "--script", "run.txt", "--log-host", "--verbose"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "/tmp/q");
@@ -28,6 +28,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(r.options.autoplay);
     EXPECT_EQ(r.options.script, "run.txt");
     EXPECT_TRUE(r.options.logHost);
+    EXPECT_TRUE(r.options.verbose);
 }
 
 TEST(CommandLine, RejectsBadInput) {

@@ -1,4 +1,7 @@
 // Runs the built program as a player or a script would.
+#include "engine/base/Json.h"
+#include "engine/base/Value.h"
+#include "host/Base64.h"
 #include "support/PngFile.h"
 #include "support/TempFolder.h"
 
@@ -8,9 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,8 +37,9 @@ std::string ReadAll(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// no shell: the arguments go to the program as they are
-ProgramRun RunProgram(const std::vector<std::string>& args, const TempFolder& folder) {
+// no shell: the arguments go to the program as they are; env adds NAME=VALUE entries to its environment
+ProgramRun RunProgram(const std::vector<std::string>& args, const TempFolder& folder,
+                      const std::vector<std::string>& env = {}) {
     const std::string outFile = folder.path() + "/stdout.txt", errFile = folder.path() + "/stderr.txt";
     std::vector<std::string> argv = {ProgramPath()};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -45,6 +53,7 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const TempFolder& fo
         const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
+        for (const std::string& entry : env) putenv(const_cast<char*>(entry.c_str()));
         execv(raw[0], raw.data());
         _exit(127);
     }
@@ -54,6 +63,44 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const TempFolder& fo
     run.out = ReadAll(outFile);
     run.err = ReadAll(errFile);
     return run;
+}
+
+// the records in the program's store, decoded: key -> JSON text
+std::map<std::string, std::string> StoredRecords(const std::string& dataDir) {
+    std::map<std::string, std::string> records;
+    const engine::Dictionary* store = engine::Json::parseObject(ReadAll(dataDir + "/UserDefault.json"));
+    if (!store) return records;
+    for (const auto& [key, value] : *store) {
+        const auto* text = dynamic_cast<const engine::String*>(value);
+        const std::optional<std::string> json = text ? Base64Decode(text->getString()) : std::nullopt;
+        if (json && json->front() == '{') records[key] = *json;
+    }
+    return records;
+}
+
+// the whole number stored under "key", or -1; it must be written as plain digits
+long long StoredWhole(const std::string& json, const std::string& key) {
+    const std::string member = "\"" + key + "\":";
+    const auto at = json.find(member);
+    if (at == std::string::npos) return -1;
+    const auto digits = at + member.size();
+    const auto end = json.find_first_of(",}", digits);
+    const std::string number = json.substr(digits, end - digits);
+    const bool plain = !number.empty() && std::all_of(number.begin(), number.end(), ::isdigit);
+    return plain ? std::stoll(number) : -1;
+}
+
+// lines of the text that start with any of the prefixes
+int LinesStartingWith(const std::string& text, std::initializer_list<const char*> prefixes) {
+    int count = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line(text.data() + start, end - start);
+        for (const char* prefix : prefixes) count += line.starts_with(prefix);
+        start = end + 1;
+    }
+    return count;
 }
 
 class Program : public ::testing::Test {
@@ -92,11 +139,87 @@ TEST_F(Program, PlaysAScriptOnItsClock) {
     EXPECT_NE(run.err.find("\"method\": \"showLocalNotification\""), std::string::npos);
 }
 
+// the clock past 2038, through the program as a player runs it
+TEST_F(Program, AClockPast2038IsStoredAsTheRightPositiveTime) {
+    const std::string data = folder.path() + "/data";
+    const ProgramRun run = RunProgram({"--headless", "--time", "2147483640", "--seconds", "20", "--data-dir", data},
+                                      folder);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto records = StoredRecords(data);
+    EXPECT_EQ(records.size(), 8u);
+    for (const auto& [key, json] : records) EXPECT_EQ(StoredWhole(json, "TIME_FLAG"), 2147483660) << key << ": " << json;
+    ASSERT_TRUE(records.count("C_D"));
+    EXPECT_EQ(StoredWhole(records.at("C_D"), "nLastPrevCoolTime"), 2147483660) << records.at("C_D");
+}
+
+// The quit panel's Quit button closes the program as closing its window does: through the
+// background handler (every record saved, the reminder due in five days), then status 0, long
+// before the time is up. Headless, and in a window (SDL's offscreen driver, so no display is needed).
+TEST_F(Program, TheQuitPanelClosesTheProgramWithEverythingSaved) {
+    constexpr long long kStart = 1767225600;
+    const std::string script = folder.path() + "/quit.txt";
+    // on a first day Back first closes the start guide, then opens the quit panel; Quit sits left
+    std::ofstream(script) << "8 back\n8.5 back\n9 tap 123 349\n";
+    const struct {
+        const char*              name;
+        std::vector<std::string> args, env;
+        long long                latest;        // the latest quit time that still counts
+    } cases[] = {
+        {"headless", {"--headless"}, {}, kStart + 10},
+        {"window", {}, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, kStart + 59},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string data = folder.path() + "/data-" + c.name;
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--script", script, "--seconds", "60", "--time", std::to_string(kStart), "--data-dir",
+                                 data, "--country", "US"});
+        const ProgramRun run = RunProgram(args, folder, c.env);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+
+        const auto records = StoredRecords(data);
+        ASSERT_EQ(records.size(), 8u);
+        const long long savedAt = StoredWhole(records.at("M_D"), "TIME_FLAG");
+        EXPECT_GE(savedAt, kStart + 9);
+        EXPECT_LE(savedAt, c.latest) << "the program ran on after Quit (was it at (123, 349)?)";
+        for (const auto& [key, json] : records) EXPECT_EQ(StoredWhole(json, "TIME_FLAG"), savedAt) << key;
+
+        const std::string reminders = ReadAll(data + "/notifications.json");
+        EXPECT_NE(reminders.find("\"id\":100"), std::string::npos) << reminders;
+        EXPECT_EQ(StoredWhole(reminders, "due"), savedAt + 432000) << reminders;
+    }
+}
+
+// A run in a terminal prints its warnings and errors; what every save and every second of a run
+// reports is for --verbose.
+TEST_F(Program, ANormalRunKeepsTheDiagnosticsForVerbose) {
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "normal");
+        const std::string data = folder.path() + (verbose ? "/verbose" : "/normal");
+        std::vector<std::string> args = {"--headless", "--autoplay", "--seconds", "40", "--data-dir", data};
+        if (verbose) args.push_back("--verbose");
+        const ProgramRun run = RunProgram(args, folder);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const int saves = LinesStartingWith(run.err, {"SaveData B=>{"});
+        if (verbose) {
+            EXPECT_GE(saves, 16) << "the eight defaults, then the eight records at exit";
+        } else {
+            EXPECT_EQ(saves, 0) << run.err;
+        }
+        const int diagnostics = LinesStartingWith(run.err, {"Data ", "nHeroMoveSpeed", "SaveData A=>"});
+        if (verbose) {
+            EXPECT_GT(diagnostics, 16 * 2);
+        } else {
+            EXPECT_EQ(diagnostics, 0) << run.err;
+        }
+    }
+}
+
 TEST_F(Program, HelpPrintsTheUsage) {
     const ProgramRun run = RunProgram({"--help"}, folder);
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--headless", "--data-dir", "--lang", "--country", "--seed", "--time", "--seconds",
-                               "--screenshot", "--autoplay", "--script", "--log-host", "--help"})
+                               "--screenshot", "--autoplay", "--script", "--log-host", "--verbose", "--help"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

@@ -176,3 +176,47 @@ TEST_F(SaveStoreTest, WithoutAHostEncoderTheSlotIsNeverOverwritten) {
 
     EXPECT_EQ(Raw("M_D"), before);
 }
+
+// the stamps pass 32 bits in 2038: stored as the right positive number, in plain digits, and
+// compared whole when a copy comes in
+TEST_F(SaveStoreTest, SavesAfter2038AreStampedInPlainDigitsAndCompareWhole) {
+    engine::Clock::shared().set(2147483660.5);
+    auto money = Loaded<MoneyData>("M_D");
+    auto timers = Loaded<CoolTimeData>("C_D");
+    money->SaveData();
+    timers->SaveData();
+    EXPECT_NE(Stored("M_D").find("\"TIME_FLAG\":2147483660}"), std::string::npos) << Stored("M_D");
+    EXPECT_NE(Stored("C_D").find("\"nLastPrevCoolTime\":2147483660,"), std::string::npos) << Stored("C_D");
+    EXPECT_EQ(ItemsOf<CoolTimeItem>(Loaded<CoolTimeData>("C_D")->arCoolTimeList).front()->nLastPrevCoolTime,
+              2147483660);
+
+    // a copy a second newer replaces the record, then one a second older than that does not
+    const struct {
+        const char* stamp;
+        bool        replaces;
+    } copies[] = {{"2147483661", true}, {"2147483660", false}};
+    for (const auto& copy : copies) {
+        money->nCash = 1;
+        money->SetData(std::string(R"({"nCash":9,"TIME_FLAG":)") + copy.stamp + "}", false);
+        EXPECT_EQ(money->nCash, copy.replaces ? 9 : 1) << copy.stamp;
+    }
+}
+
+// what every save writes is a debug line: a normal run's terminal does not get a record per save
+TEST_F(SaveStoreTest, TheRecordsOfEverySaveAreLoggedOnlyWhenVerbose) {
+    auto money = Loaded<MoneyData>("M_D");
+    auto mentions = [&](const char* start) {
+        int count = 0;
+        for (const std::string& line : logLines) count += line.rfind(start, 0) == 0;
+        return count;
+    };
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "normal");
+        engine::setLogVerbose(verbose);
+        logLines.clear();
+        money->SaveData();
+        EXPECT_EQ(mentions("SaveData B=>{"), verbose ? 1 : 0);
+        EXPECT_EQ(mentions("SaveData A=>"), verbose ? 1 : 0);
+        EXPECT_EQ(mentions("Data "), verbose ? 3 : 0) << "the two int fields and the stamp";
+    }
+}

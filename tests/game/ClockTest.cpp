@@ -1,5 +1,11 @@
-// The run's clock: the speed-up every ten seconds, its floor, and no ticks while paused.
+// The run's clock: the speed-up every ten seconds, its floor, and no ticks while paused; and the
+// Unix time the game reads across a stall of the platform.
 #include "GameRunFixture.h"
+
+#include "data/GameData.h"
+#include "engine/backend/SdlPlatform.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Value.h"
 
 namespace {
 
@@ -44,6 +50,53 @@ TEST_F(ClockTest, NothingTicksOrMovesWhilePaused) {
     h.advance(1.0);
     EXPECT_EQ(game->nPlayTime, seconds + 1);
     EXPECT_NE(game->pUpperHero->getPosition().y, upper.y);
+}
+
+// A stall of 15 s (a system sleep, a stopped process): in a window the Unix time moves by the real
+// time that passed while the frame step stays capped; headless both move by one frame, so a run
+// repeats exactly. The real time is the test's own, so nothing sleeps.
+struct Stall {
+    double unixMoved;       // by the stalled frame
+    double stepMoved;
+};
+
+Stall StallFifteenSeconds(bool windowed) {
+    double real = 1000;
+    engine::Clock& clock = engine::Clock::shared();
+    clock.setRealSource([&] { return real; });
+    Stall stall{};
+    {
+        GameHarness h({.windowed = windowed});
+        h.launch();
+        for (int i = 0; i < 60; ++i) {
+            real += 1.0 / 60;
+            h.frame();
+        }
+        const double unix = clock.now(), step = h.platform().gameTime();
+        real += 15;
+        h.frame();
+        stall = {clock.now() - unix, h.platform().gameTime() - step};
+
+        // what the game stamps its saves with
+        h.background();
+        engine::Dictionary* const stored = GameData::getInstance()->LoadData("M_D");
+        const auto* stamp = stored ? dynamic_cast<engine::Number*>(stored->objectForKey("TIME_FLAG")) : nullptr;
+        EXPECT_EQ(stamp ? stamp->getDoubleValue() : -1, static_cast<double>(clock.unixSeconds()));
+    }
+    clock.setRealSource({});
+    return stall;
+}
+
+TEST(ClockStall, AWindowCreditsTheWholeStallToTheUnixTimeAndCapsTheStep) {
+    const Stall stall = StallFifteenSeconds(true);
+    EXPECT_NEAR(stall.unixMoved, 15.0, 1e-6);
+    EXPECT_NEAR(stall.stepMoved, 0.25, 1e-9);
+}
+
+TEST(ClockStall, HeadlessTheUnixTimeMovesByFramesOnly) {
+    const Stall stall = StallFifteenSeconds(false);
+    EXPECT_NEAR(stall.unixMoved, 1.0 / 60, 1e-6);   // Unix seconds near 2e9 carry about 7 decimals
+    EXPECT_NEAR(stall.stepMoved, 1.0 / 60, 1e-9);
 }
 
 }

@@ -3,6 +3,8 @@
 #include "engine/base/Clock.h"
 #include "platform/HostCalls.h"
 
+#include <algorithm>
+
 namespace M = HostMethods;
 
 using HostJournalling = HostFixture;
@@ -84,4 +86,15 @@ TEST_F(HostJournalling, TheLogSwitchPrintsEachCallToStderr) {
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed, "{\"t\": 2.250, \"method\": \"GooglePlusLogIn\", \"args\": [], \"answer\": null}\n"
                        "{\"t\": 2.250, \"method\": \"HasVideoAd\", \"args\": [], \"answer\": \"1\"}\n");
+}
+
+// the program's host keeps no journal, so a long session's memory stays flat; --log-host still prints
+TEST_F(HostJournalling, ASwitchedOffJournalKeepsNothingButStillEchoes) {
+    DesktopHost& host = Start({.logCalls = true, .keepJournal = false});
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 10000; ++i) HostCallString(M::HasVideoAd, {}, "");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(host.journal().all().empty());
+    EXPECT_TRUE(host.calls("HasVideoAd").empty());
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 10000);
 }

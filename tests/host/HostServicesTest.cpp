@@ -2,6 +2,7 @@
 #include "host/HostFixture.h"
 
 #include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
 #include "platform/HostCalls.h"
 
 namespace M = HostMethods;
@@ -120,6 +121,8 @@ TEST_F(HostApp, BusyIndicatorConsentAndCloseAreKept) {
     EXPECT_EQ(host_->userId(), "g123");
 
     EXPECT_FALSE(host_->quitRequested());
+    EXPECT_FALSE(engine::Director::getInstance()->isEnding());
     HostCallVoid(M::GoFinishClose);
     EXPECT_TRUE(host_->quitRequested());
+    EXPECT_TRUE(engine::Director::getInstance()->isEnding()) << "closing the app ends the engine's loop";
 }

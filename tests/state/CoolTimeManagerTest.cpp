@@ -113,6 +113,23 @@ TEST_F(CoolTimeManagerTest, TheReminderGapIsTheLargestRunningGap) {
     EXPECT_EQ(timers->GetRemainCoolTimeGapForLocalPush(), 0);
 }
 
+// the stamps pass 32 bits in January 2038: a timer saved before and read after is credited the
+// time away, not taken for a clock gone backwards
+TEST_F(CoolTimeManagerTest, TimeAwayAcross2038IsCreditedLikeAnyOther) {
+    engine::Clock::shared().set(2147483600);
+    timers->StartCoolTime(kFreeGem);
+    Tick(30);
+    RestartAfter(100);
+    EXPECT_FALSE(timers->GetCoolTimeItem(kFreeGem)->bAdjustCoolTime);
+    EXPECT_EQ(Counted(), 130);
+    EXPECT_EQ(timers->GetCoolTimeItem(kFreeGem)->nLastPrevCoolTime, 2147483600) << "the save's stamp, read back whole";
+
+    // more than 2^31 s away (a clock that jumped decades) completes the timer with what carries over
+    RestartAfter(3e9);
+    EXPECT_TRUE(timers->CheckCoolTimeDone(kFreeGem));
+    EXPECT_EQ(Counted(), 130) << "(130 + 3e9) mod 150";
+}
+
 TEST(CoolTimeText, MinutesAndSecondsThenHoursFromOneHourUp) {
     const std::pair<int, const char*> cases[] = {
         {150, "02:30"}, {3725, "01:02:05"}, {59, "00:59"}, {3599, "59:59"}, {3600, "01:00:00"},

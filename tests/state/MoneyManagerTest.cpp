@@ -4,6 +4,7 @@
 #include "state/MoneyManager.h"
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -47,6 +48,42 @@ TEST_F(MoneyManagerTest, GemsAreSpentOnlyWhenThereAreEnough) {
     EXPECT_EQ(wallet->nCash, 0);
     EXPECT_FALSE(money->UseCash(1));
     EXPECT_EQ(wallet->nCash, 0);
+}
+
+// a balance at the top of its range stays there: no wrap to a negative gem count, no infinite coins
+TEST_F(MoneyManagerTest, AddsSaturateAtTheTopOfTheRange) {
+    constexpr int kMostGems = std::numeric_limits<int>::max();
+    constexpr double kMostCoins = std::numeric_limits<double>::max();
+    const struct {
+        int gemsBefore, added, gemsAfter;
+    } gems[] = {
+        {kMostGems - 3, 10, kMostGems},
+        {kMostGems, 1, kMostGems},
+        {kMostGems - 10, 10, kMostGems},
+        {5, 10, 15},
+    };
+    for (const auto& c : gems) {
+        wallet->nCash = c.gemsBefore;
+        money->AddCash(c.added);
+        EXPECT_EQ(wallet->nCash, c.gemsAfter) << c.gemsBefore << " + " << c.added;
+    }
+    EXPECT_TRUE(money->UseCash(7));
+    EXPECT_EQ(wallet->nCash, 8);
+
+    money->SetCoin(kMostCoins);
+    money->AddCoin(kMostCoins);
+    EXPECT_EQ(wallet->nCoin, kMostCoins);
+    EXPECT_EQ(wallet->nBestCoin, kMostCoins);
+}
+
+// a gem count stored at the top of the range (as an old store may hold it) takes the next add
+TEST_F(MoneyManagerTest, AStoredTopGemCountStaysAtTheTopOnTheNextAdd) {
+    wallet->nCash = std::numeric_limits<int>::max();
+    wallet->SaveData();
+    money->InitData();
+    ASSERT_EQ(money->GetCash(), std::numeric_limits<int>::max());
+    money->AddCash(10);
+    EXPECT_EQ(money->GetCash(), std::numeric_limits<int>::max());
 }
 
 // the four marks share one counter: each call sends every mark whose bound the counter has not passed

@@ -54,9 +54,14 @@ void GameHarness::setUp() {
     const GameEnvironmentOptions environment{.dataDir = folder_.path() + "/data", .language = options_.language,
                                              .country = options_.country, .seed = options_.seed,
                                              .startTime = options_.startTime, .logHost = options_.logHost,
-                                             .launchUrls = false};
+                                             .launchUrls = false, .keepJournals = true};
     ASSERT_TRUE(SetUpGameEnvironment(environment, error)) << error;
-    platform_ = std::make_unique<engine::SdlPlatform>(engine::PlatformConfig{.headless = true});
+    if (options_.windowed) {
+        // a real window's loop with nothing on screen: the headless drivers, picked by hand
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    platform_ = std::make_unique<engine::SdlPlatform>(engine::PlatformConfig{.headless = !options_.windowed});
     ASSERT_TRUE(platform_->open()) << "no headless screen";
     ready_ = true;
 }
@@ -75,7 +80,7 @@ void GameHarness::advance(double seconds) {
 
 void GameHarness::frame() {
     ASSERT_TRUE(platform_) << "call launch() first";
-    platform_->step();   // headless: 1/60 s of game time and of the engine clock
+    platform_->step();   // headless: 1/60 s of game time and of the engine clock; windowed: real time
 }
 
 engine::Clock& GameHarness::clock() { return engine::Clock::shared(); }

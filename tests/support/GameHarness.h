@@ -1,5 +1,6 @@
 // GameHarness — the real game, booted headless for a test: a temporary data folder, a fixed seed,
-// a settable clock, the desktop host, and frames stepped by hand through the real Director.
+// a settable clock, the desktop host with every journal kept, and frames stepped by hand through the
+// real Director.
 //
 //     GameHarness h({.language = "en", .country = "DE", .seed = 7});
 //     h.launch();  h.advance(7.0);  h.tap({300, 300});  h.host().calls("Data_OK");
@@ -44,6 +45,7 @@ struct GameHarnessOptions {
     uint32_t                seed = 7;
     double                  startTime = 1767225600;     // 2026-01-01 00:00 UTC
     bool                    logHost = false;
+    bool                    windowed = false;           // a window's loop (on SDL's offscreen driver)
 };
 
 class GameHarness {

@@ -94,8 +94,8 @@ bool SdlPlatform::open() {
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, entry.title.c_str(), entry.text.c_str(), window_);
         });
     }
-    lastTicks_ = SDL_GetTicks64();
-    log("SdlPlatform: %s, renderer %s", config_.headless ? "headless" : "windowed", rendererName_.c_str());
+    lastReal_ = Clock::shared().realSeconds();
+    logDebug("SdlPlatform: %s, renderer %s", config_.headless ? "headless" : "windowed", rendererName_.c_str());
     return true;
 }
 
@@ -205,25 +205,31 @@ void SdlPlatform::handleEvent(const SDL_Event& event) {
     }
 }
 
+double SdlPlatform::waitForFrame(double interval) const {
+    const Clock& clock = Clock::shared();
+    const double left = lastReal_ + interval - clock.realSeconds();
+    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+    return clock.realSeconds();
+}
+
 bool SdlPlatform::step() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);
     if (isQuitting()) return false;
 
     Director* director = Director::getInstance();
-    double dt = kHeadlessStep;
+    // headless: game time alone, so a run repeats exactly
+    double wall = kHeadlessStep, dt = kHeadlessStep;
     if (!config_.headless) {
-        // wait out the frame interval, then take the real time that passed
-        const double interval = director->getAnimationInterval();
-        const Uint64 due = lastTicks_ + static_cast<Uint64>(interval * 1000);
-        const Uint64 now = SDL_GetTicks64();
-        if (now < due) SDL_Delay(static_cast<Uint32>(due - now));
-        const Uint64 ticks = SDL_GetTicks64();
-        dt = std::min(kLongestStep, static_cast<double>(ticks - lastTicks_) / 1000.0);
-        lastTicks_ = ticks;
+        // a window: the clock takes all the real time that passed (a system sleep, a stopped
+        // process, a stall), the frame step only its capped share
+        const double real = waitForFrame(director->getAnimationInterval());
+        wall = std::max(0.0, real - lastReal_);
+        lastReal_ = real;
+        dt = std::min(kLongestStep, wall);
     }
     // the clock keeps running while the frame loop is stopped (the app in the background)
-    Clock::shared().advance(dt);
+    Clock::shared().advance(wall);
     gameTime_ += dt;
     if (director->isAnimationRunning()) director->mainLoop(static_cast<float>(dt));
     return !isQuitting();

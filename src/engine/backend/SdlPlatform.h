@@ -2,8 +2,9 @@
 // input, audio and message boxes.
 //
 // Windowed: a resizable high-DPI window, 394 x 700 scaled to fit the display, each axis of the
-// design size stretched to it; the loop moves in real time. Headless: a hidden window of SDL's
-// offscreen driver (EGL, llvmpipe), dummy audio, virtual time of 1/60 s a step, and only frames
+// design size stretched to it; the loop moves in real time: the clock by all of it, the frame step
+// by at most a quarter second. Headless: a hidden window of SDL's offscreen driver (EGL, llvmpipe),
+// dummy audio, virtual time of 1/60 s a step for the clock and the frame alike, and only frames
 // that someone captures are drawn. Either way frames are drawn into a target of design size x
 // content scale (788 x 1400), then stretched to the window.
 #pragma once
@@ -75,6 +76,7 @@ private:
     bool                openRenderer();
     void                present();
     void                syncFrameSize();
+    double              waitForFrame(double interval) const;   // the real time once the interval is up
 
     PlatformConfig      config_;
     SDL_Window*         window_ = nullptr;
@@ -86,7 +88,7 @@ private:
     Application*        app_ = nullptr;
     std::string         rendererName_;
     double              gameTime_ = 0;
-    Uint64              lastTicks_ = 0;
+    double              lastReal_ = 0;                          // real seconds at the last step
     bool                sdlUp_ = false;
     bool                quitting_ = false;
     bool                background_ = false;

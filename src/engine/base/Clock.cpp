@@ -1,10 +1,27 @@
 #include "engine/base/Clock.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
+
+namespace {
+
+// Monotonic, and on Linux counting the time the system slept too: a window left over a sleep is
+// credited with it.
+double systemRealSeconds() {
+#ifdef CLOCK_BOOTTIME
+    timespec t{};
+    if (clock_gettime(CLOCK_BOOTTIME, &t) == 0) return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+#endif
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
 
 Clock& Clock::shared() {
     static Clock clock;
@@ -30,5 +47,9 @@ std::tm Clock::localTime() const {
     if (!localtime_r(&t, &out)) out = std::tm{};
     return out;
 }
+
+double Clock::realSeconds() const { return realSource_ ? realSource_() : systemRealSeconds(); }
+
+void Clock::setRealSource(std::function<double()> source) { realSource_ = std::move(source); }
 
 } // namespace engine

@@ -1,11 +1,14 @@
 // Clock — the one source of wall time. Nothing else reads the system clock.
 //
-// It starts at the system time and then moves only when told: the program's loop advances it by
-// elapsed time, tests set and step it.
+// The Unix time starts at the system time and then moves only when told: a window's loop advances
+// it by the real time that passed, a headless loop by game time, tests set and step it. Beside it
+// runs the real time, steady and counting a system sleep, that a window's loop measures frames
+// with; a test puts a source of its own in its place so it can stall without sleeping.
 #pragma once
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 
 namespace engine {
 
@@ -22,9 +25,14 @@ public:
     void                set(double unixSeconds) { now_ = unixSeconds; }
     void                advance(double seconds) { now_ += seconds; }
 
+    // the real time that passes, in seconds from an arbitrary start
+    double              realSeconds() const;
+    void                setRealSource(std::function<double()> source);    // empty: the system's
+
 private:
                         Clock();
     double              now_;
+    std::function<double()> realSource_;
 };
 
 } // namespace engine

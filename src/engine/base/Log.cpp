@@ -11,6 +11,8 @@ struct LogState {
     std::function<void(const std::string&)> sink;
     std::function<void(const MessageBoxEntry&)> presenter;
     std::vector<MessageBoxEntry> journal;
+    bool verbose = true;
+    bool journalsKept = true;
 };
 
 LogState& state() {
@@ -30,12 +32,7 @@ void writeLine(std::string line) {
     std::fflush(stderr);
 }
 
-} // namespace
-
-void log(const char* format, ...) {
-    if (!format) return;
-    va_list args;
-    va_start(args, format);
+void writeFormatted(const char* format, va_list args) {
     va_list measure;
     va_copy(measure, args);
     const int length = std::vsnprintf(nullptr, 0, format, measure);
@@ -46,15 +43,44 @@ void log(const char* format, ...) {
         std::vsnprintf(line.data(), line.size(), format, args);
         line.resize(static_cast<std::size_t>(length));
     }
-    va_end(args);
     writeLine(std::move(line));
 }
+
+} // namespace
+
+void log(const char* format, ...) {
+    if (!format) return;
+    va_list args;
+    va_start(args, format);
+    writeFormatted(format, args);
+    va_end(args);
+}
+
+void logDebug(const char* format, ...) {
+    // not even formatted when nobody reads it: some lines carry a whole record
+    if (!format || !state().verbose) return;
+    va_list args;
+    va_start(args, format);
+    writeFormatted(format, args);
+    va_end(args);
+}
+
+void setLogVerbose(bool on) { state().verbose = on; }
+
+bool isLogVerbose() { return state().verbose; }
+
+void setJournalsKept(bool on) {
+    state().journalsKept = on;
+    if (!on) state().journal.clear();
+}
+
+bool areJournalsKept() { return state().journalsKept; }
 
 void setLogSink(std::function<void(const std::string& line)> sink) { state().sink = std::move(sink); }
 
 void messageBox(const std::string& text, const std::string& title) {
     const MessageBoxEntry entry{title, text};
-    state().journal.push_back(entry);
+    if (state().journalsKept) state().journal.push_back(entry);
     log("MessageBox [%s] %s", title.c_str(), text.c_str());
     // copied: a presenter may replace itself while it runs
     const auto presenter = state().presenter;

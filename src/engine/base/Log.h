@@ -1,7 +1,9 @@
 // Log — printf-style diagnostics and the message-box hook.
 //
-// Lines go to standard error unless a sink is set. Message boxes are always journalled; the
-// backend installs a presenter that shows them.
+// Lines go to standard error unless a sink is set. Debug lines (what every save or frame reports)
+// are written only while verbose is on; the program turns it off unless asked, the engine starts
+// with it on. Message boxes are journalled while journals are kept (the program keeps none unless
+// asked, tests read them); the backend installs a presenter that shows them.
 #pragma once
 
 #include <functional>
@@ -10,9 +12,16 @@
 
 namespace engine {
 
-// logging
+// logging: log for warnings, errors and the few events worth a line, logDebug for diagnostics
 void            log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void            logDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void            setLogVerbose(bool on);
+bool            isLogVerbose();
 void            setLogSink(std::function<void(const std::string& line)> sink);   // empty: stderr
+
+// journals: whether the engine's journals (message boxes, sound requests) keep what they see
+void            setJournalsKept(bool on);
+bool            areJournalsKept();
 
 // message boxes
 struct MessageBoxEntry {

@@ -1,5 +1,7 @@
 #include "engine/scene/AudioEngine.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -16,7 +18,8 @@ AudioEngine& AudioEngine::shared() {
 void AudioEngine::install(AudioEngine* engine) { installed = engine; }
 
 void AudioEngine::note(const std::string& action, const std::string& file, bool loop, float gain) {
-    journal_.push_back({action, file, loop, gain});
+    // the program keeps no journal: a long session's sounds would pile up
+    if (areJournalsKept()) journal_.push_back({action, file, loop, gain});
 }
 
 // ---- music ------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // AudioEngine — music and sound effects, with a journal of every request.
 //
-// The public calls journal the request, then hand it to the installed backend through the
-// protected hooks. With no backend installed (or no audio device) requests are only journalled.
+// The public calls journal the request (while the engine's journals are kept, see Log.h), then
+// hand it to the installed backend through the protected hooks. With no backend installed (or no
+// audio device) requests are only journalled.
 #pragma once
 
 #include <memory>

@@ -43,6 +43,22 @@ TEST(ClockTest, LocalTimeFollowsTheClockInTheProcessTimeZone) {
     EXPECT_EQ(t.tm_hour, 10);
 }
 
+TEST(ClockTest, RealTimeComesFromTheSystemOrFromTheSourceATestGives) {
+    Clock& clock = Clock::shared();
+    const double first = clock.realSeconds();
+    EXPECT_GE(clock.realSeconds(), first) << "real time never runs backwards";
+
+    double stalled = 500;
+    clock.setRealSource([&] { return stalled; });
+    EXPECT_EQ(clock.realSeconds(), 500);
+    stalled += 15;
+    EXPECT_EQ(clock.realSeconds(), 515);
+
+    clock.setRealSource({});
+    EXPECT_GE(clock.realSeconds(), first);
+    EXPECT_LT(clock.realSeconds(), first + 60);
+}
+
 TEST(RandomTest, UnseededIsTheStandardDefaultAndSeedingRepeats) {
     std::mt19937 reference(5489u);
     EXPECT_EQ(engine::random()(), reference());

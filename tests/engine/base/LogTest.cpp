@@ -16,6 +16,8 @@ protected:
     void TearDown() override {
         setLogSink({});
         setMessageBoxPresenter({});
+        setLogVerbose(true);
+        setJournalsKept(true);
     }
     std::vector<std::string> lines;
 };
@@ -48,6 +50,34 @@ TEST_F(LogTest, MessageBoxIsJournalledLoggedAndPresented) {
 
     clearMessageBoxJournal();
     EXPECT_TRUE(messageBoxJournal().empty());
+}
+
+// the per-save and per-frame diagnostics stay out of a normal run's terminal
+TEST_F(LogTest, DebugLinesAreWrittenOnlyWhileVerbose) {
+    EXPECT_TRUE(isLogVerbose()) << "the engine starts verbose; the program turns it down";
+    setLogVerbose(false);
+    logDebug("SaveData B=>%s", "{}");
+    log("a warning");
+    setLogVerbose(true);
+    logDebug("Data %s %d", "nCash", 5);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a warning", "Data nCash 5"}));
+}
+
+TEST_F(LogTest, WithJournalsOffABoxIsStillLoggedAndPresentedButNotKept) {
+    std::vector<MessageBoxEntry> shown;
+    setMessageBoxPresenter([&](const MessageBoxEntry& e) { shown.push_back(e); });
+    messageBox("kept", "Note");
+    setJournalsKept(false);
+    EXPECT_TRUE(messageBoxJournal().empty()) << "switching off lets go of what was kept";
+    for (int i = 0; i < 1000; ++i) messageBox("not kept", "Note");
+    EXPECT_TRUE(messageBoxJournal().empty());
+    EXPECT_EQ(shown.size(), 1001u);
+    EXPECT_EQ(lines.size(), 1001u);
+
+    setJournalsKept(true);
+    messageBox("kept again", "Note");
+    ASSERT_EQ(messageBoxJournal().size(), 1u);
+    EXPECT_EQ(messageBoxJournal()[0].text, "kept again");
 }
 
 } // namespace
