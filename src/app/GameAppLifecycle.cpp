@@ -34,7 +34,9 @@ bool GameApp::applicationDidFinishLaunching() {
     // the platform made the view (window or headless surface) before it launched us
     engine::Director* const director = engine::Director::getInstance();
 
-    engine::FileUtils::shared().setSearchPaths({"hd"});
+    // art that carries words is drawn per language into hd/<code>, in front of the shared hd
+    engine::FileUtils::shared().setSearchPaths(
+        engine::FileUtils::languageSearchPaths("hd", OrvikCommon::getInstance()->GetLanguage()));
     director->setAnimationInterval(1.0 / 60);
     // each axis is stretched on its own: the whole design area shows on any screen, nothing cropped
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);

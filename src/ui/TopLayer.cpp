@@ -15,8 +15,6 @@
 namespace {
 constexpr float kMargin = 3;
 constexpr float kBarMargin = 4.5f;
-constexpr float kCoinCentreX = 72;
-constexpr float kGemCentreX = 62;
 constexpr engine::Color4B kBarTextColor = {60, 60, 61, 255};
 
 PopupKit::Callback Call(TopLayer* layer, void (TopLayer::*method)(engine::Ref*)) {
@@ -41,12 +39,16 @@ engine::Menu* MakeCornerMenu(const std::vector<engine::MenuItemImage*>& items) {
     return menu;
 }
 
-// the label's centre at x of its bar, and half way up
-void SetBarText(engine::Label* label, const engine::Node* bar, const std::string& text, float centreX) {
+// the label's centre on its area's centre, half way up the bar; a text wider than the area is scaled down
+// about that centre, so a long value never runs into the icon or the next bar
+void SetBarText(engine::Label* label, const engine::Node* bar, const std::string& text, TopLayer::TextArea area) {
     if (!label || !bar) return;
     label->setString(text);
-    label->setPosition(centreX - label->getContentSize().width / 2,
-                       bar->getContentSize().height / 2 - label->getContentSize().height / 2);
+    const engine::Size size = label->getContentSize();
+    const float scale = size.width > area.width ? area.width / size.width : 1.0f;
+    label->setScale(scale);
+    label->setPosition(area.centreX - size.width * scale / 2,
+                       bar->getContentSize().height / 2 - size.height * scale / 2);
 }
 
 engine::Sprite* AddBar(engine::Node* layer, const std::string& file, float x) {
@@ -135,9 +137,9 @@ void TopLayer::Update_Money() {
     if (!pCoinLabel) return;
     OrvikCommon* common = OrvikCommon::getInstance();
     const MoneyData* money = MoneyManager::getInstance()->pMoneyData;
-    SetBarText(pCoinLabel, pGoldBar, common->TransNumberPostfix(money ? money->nCoin : 0), kCoinCentreX);
-    SetBarText(pGemLabel, pJewelBar, common->TransNumberPostfix(money ? money->nCash : 0), kGemCentreX);
-    SetBarText(pDayLabel, pDayBar, MakeDayText(), WidthOf(pDayBar) / 2);
+    SetBarText(pCoinLabel, pGoldBar, common->TransNumberPostfix(money ? money->nCoin : 0), kCoinArea);
+    SetBarText(pGemLabel, pJewelBar, common->TransNumberPostfix(money ? money->nCash : 0), kGemArea);
+    SetBarText(pDayLabel, pDayBar, MakeDayText(), kDayArea);
 }
 
 void TopLayer::TouchSetting(engine::Ref* /*sender*/) {

@@ -18,6 +18,16 @@ class Sprite;
 
 class TopLayer : public engine::Layer {
 public:
+    // where a bar's text goes, in the bar's units: centred on centreX and never wider than width; the art
+    // leaves that well clear of the bar's icon, and a longer text shrinks about the same centre
+    struct TextArea {
+        float centreX;
+        float width;
+    };
+    static constexpr TextArea kCoinArea{72, 72};
+    static constexpr TextArea kGemArea{62, 64};
+    static constexpr TextArea kDayArea{57, 54};
+
     // building: the menus, the bars, then the heartbeat
     static TopLayer*    create();
     bool                init() override;

@@ -59,7 +59,8 @@ TEST(Launch, SetsUpTheScreenAndTheFrameRate) {
     EXPECT_EQ(director.getVisibleSize().height, 700);
     EXPECT_EQ(director.getContentScaleFactor(), 2.0f);
     EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
-    EXPECT_EQ(engine::FileUtils::shared().getSearchPaths(), std::vector<std::string>{"hd"});
+    // the player's language folder in front of the shared one
+    EXPECT_EQ(engine::FileUtils::shared().getSearchPaths(), (std::vector<std::string>{"hd/en", "hd"}));
 
     // frames run: the scene stays and the engine's frame count moves
     engine::Scene* const first = h.runningScene();

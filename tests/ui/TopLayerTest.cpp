@@ -66,25 +66,39 @@ TEST_F(TopLayerTest, ThirdBarShowsTheBestScoreInTheGame) {
     EXPECT_EQ(bar->pDayLabel->getString(), "Best:1.23457e+06") << "six significant digits";
 }
 
-TEST_F(TopLayerTest, CoinAndGemTextsStayCentredAtTheirBarsWhateverTheirLength) {
+TEST_F(TopLayerTest, BarTextsKeepTheirCentresAndShrinkIntoTheirAreasWhateverTheirLength) {
+    OpenAllStages();
     TopLayer* bar = AddBar(true);
-    ASSERT_NE(bar->pCoinLabel, nullptr);
-    ASSERT_NE(bar->pGemLabel, nullptr);
+    ASSERT_TRUE(bar->pCoinLabel && bar->pGemLabel && bar->pDayLabel);
     struct Case {
         double coins;
         int gems;
+        double best;
     };
-    for (const Case c : {Case{0, 5}, Case{123456789, 99999}, Case{4.5e12, 7}}) {
+    for (const Case c : {Case{0, 5, 0}, Case{123456789, 99999, 987654}, Case{4.5e12, 2147483647, 1.5e9}}) {
         SCOPED_TRACE(c.coins);
         MoneyManager::getInstance()->pMoneyData->nCash = c.gems;
         MoneyManager::getInstance()->SetCoin(c.coins);
+        SetSelectedBest(c.best);
         bar->Update_Money();
         EXPECT_EQ(bar->pCoinLabel->getString(), OrvikCommon::getInstance()->TransNumberPostfix(c.coins));
-        EXPECT_FLOAT_EQ(CentreX(bar->pCoinLabel), 72);
-        EXPECT_FLOAT_EQ(CentreX(bar->pGemLabel), 62);
-        EXPECT_FLOAT_EQ(bar->pCoinLabel->getPositionY() + bar->pCoinLabel->getContentSize().height / 2,
-                        bar->pGoldBar->getContentSize().height / 2);
-        EXPECT_FLOAT_EQ(CentreX(bar->pDayLabel), bar->pDayBar->getContentSize().width / 2);
+        const struct {
+            const engine::Label* label;
+            const engine::Sprite* in;
+            TopLayer::TextArea area;
+        } texts[] = {{bar->pCoinLabel, bar->pGoldBar, TopLayer::kCoinArea},
+                     {bar->pGemLabel, bar->pJewelBar, TopLayer::kGemArea},
+                     {bar->pDayLabel, bar->pDayBar, TopLayer::kDayArea}};
+        for (const auto& t : texts) {
+            SCOPED_TRACE(t.label->getString());
+            const engine::Rect box = t.label->getBoundingBox();
+            EXPECT_NEAR(box.getMidX(), t.area.centreX, 0.01);
+            EXPECT_NEAR(box.getMidY(), t.in->getContentSize().height / 2, 0.01);
+            EXPECT_LE(box.size.width, t.area.width + 0.01);
+            // only a text that would not fit is made smaller
+            const bool fits = t.label->getContentSize().width <= t.area.width;
+            EXPECT_EQ(t.label->getScale() == 1.0f, fits);
+        }
     }
 }
 

@@ -36,20 +36,35 @@ GenerateResult generateAll(const Manifest& manifest, const GenerateOptions& opti
         return result;
     }
 
-    std::vector<const ImageEntry*> work;
-    for (const auto& entry : manifest.images)
-        if (options.only.empty() || entry.name.find(options.only) != std::string::npos) work.push_back(&entry);
+    // one piece of work per file: every image in the shared folder, and each language form in its own
+    struct Work {
+        const ImageEntry* entry;
+        std::string       language;   // empty: the shared form
+    };
+    std::vector<Work> work;
+    for (const auto& entry : manifest.images) {
+        if (!options.only.empty() && entry.name.find(options.only) == std::string::npos) continue;
+        work.push_back({&entry, ""});
+        for (const auto& [language, words] : entry.languages) {
+            work.push_back({&entry, language});
+            fs::create_directories(fs::path(options.outDir) / language, ec);
+            if (ec) {
+                result.errors.push_back("cannot create " + options.outDir + "/" + language + ": " + ec.message());
+                return result;
+            }
+        }
+    }
 
     std::atomic<size_t> next{0};
     std::mutex lock;
     const auto worker = [&] {
         for (size_t i = next++; i < work.size(); i = next++) {
-            const ImageEntry& entry = *work[i];
-            const fs::path target = fs::path(options.outDir) / entry.name;
+            const ImageEntry entry = work[i].entry->inLanguage(work[i].language);
+            const fs::path target = fs::path(options.outDir) / work[i].language / entry.name;
             std::vector<std::string> errors;
             bool copied = false;
             if (!options.overrideDir.empty()) {
-                const fs::path replacement = fs::path(options.overrideDir) / entry.name;
+                const fs::path replacement = fs::path(options.overrideDir) / work[i].language / entry.name;
                 if (fs::is_regular_file(replacement)) {
                     std::error_code copyError;
                     fs::copy_file(replacement, target, fs::copy_options::overwrite_existing, copyError);
@@ -62,6 +77,8 @@ GenerateResult generateAll(const Manifest& manifest, const GenerateOptions& opti
                 std::string error;
                 if (canvas && !canvas->writePng(target.string(), error)) errors.push_back(error);
             }
+            if (!work[i].language.empty())
+                for (auto& e : errors) e = "[" + work[i].language + "] " + e;
             const std::lock_guard guard(lock);
             result.errors.insert(result.errors.end(), errors.begin(), errors.end());
             if (errors.empty()) ++(copied ? result.copied : result.drawn);

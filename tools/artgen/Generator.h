@@ -1,5 +1,6 @@
 // Generator — draws every image of a manifest into a folder as PNG at the content scale, on a few threads.
-// An image of the same name in the override folder is copied instead of drawn.
+// A language form goes under the same name into a folder of its language code (hd/ko/Name.png). An image
+// of the same name in the override folder (or its language folder) is copied instead of drawn.
 #pragma once
 
 #include "Canvas.h"

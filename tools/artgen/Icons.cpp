@@ -162,12 +162,6 @@ void stop(cairo_t* cr, double s) {
     cairo_stroke(cr);
 }
 
-void ad(cairo_t* cr, double s) {
-    roundRectPath(cr, -s * 0.48, -s * 0.3, s * 0.96, s * 0.6, s * 0.12);
-    paintShaded(cr, {1.0, 0.82, 0.2, 1}, s * 0.06);
-    textMark(cr, "AD", s * 0.42, kInk);
-}
-
 void play(cairo_t* cr, double s) {
     cairo_move_to(cr, -s * 0.25, -s * 0.35);
     cairo_line_to(cr, s * 0.38, 0);
@@ -535,7 +529,7 @@ const std::map<std::string, void (*)(cairo_t*, double)>& table() {
     static const std::map<std::string, void (*)(cairo_t*, double)> icons = {
         {"coin", coin},         {"gem", gem},           {"calendar", calendar},   {"caution", caution},
         {"noti", noti},         {"arrow", arrow},       {"updown", updown},       {"finger", finger},
-        {"stop", stop},         {"ad", ad},             {"play", play},           {"video", video},
+        {"stop", stop},         {"play", play},           {"video", video},
         {"googleplay", googleplay}, {"ball", ball},     {"ballsicon", ballsicon}, {"friends", friends},
         {"mansicon", mansicon}, {"stage", stage},       {"shop", shop},           {"gear", gear},
         {"share", share},       {"trophy", trophy},     {"cloud", cloud},         {"cloudup", cloudup},

@@ -1,5 +1,6 @@
 #include "Manifest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -48,7 +49,32 @@ bool parseSize(const std::string& word, double& w, double& h) {
     return w > 0 && h > 0 && w <= 4096 && h <= 4096;
 }
 
+// key@lang: a language is two or three lower-case letters, and it words a parameter the image already has
+// (given before it on the line), so a form cannot carry words the others lack
+bool languageKey(const std::string& key, size_t at, const std::map<std::string, std::string>& params,
+                 std::string& error) {
+    const std::string base = key.substr(0, at), language = key.substr(at + 1);
+    const bool letters = std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!letters || language.size() < 2 || language.size() > 3) {
+        error = "'" + key + "': a language is two or three lower-case letters";
+        return false;
+    }
+    if (!params.count(base)) {
+        error = "'" + key + "' needs '" + base + "' before it";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+ImageEntry ImageEntry::inLanguage(const std::string& language) const {
+    ImageEntry form = *this;
+    form.languages.clear();
+    if (const auto it = languages.find(language); it != languages.end())
+        for (const auto& [key, value] : it->second) form.params[key] = value;
+    return form;
+}
 
 const ImageEntry* Manifest::find(const std::string& name) const {
     for (const auto& entry : images)
@@ -93,8 +119,15 @@ ParseResult parseManifest(const std::string& text) {
                 good = false;
                 break;
             }
-            const std::string key = words[i].substr(0, eq);
-            if (!entry.params.emplace(key, words[i].substr(eq + 1)).second) {
+            const std::string key = words[i].substr(0, eq), value = words[i].substr(eq + 1);
+            const auto at = key.find('@');
+            if (at != std::string::npos && !languageKey(key, at, entry.params, error)) {
+                fail(error);
+                good = false;
+                break;
+            }
+            auto& into = at == std::string::npos ? entry.params : entry.languages[key.substr(at + 1)];
+            if (!into.emplace(key.substr(0, at), value).second) {
                 fail("parameter '" + key + "' given twice");
                 good = false;
                 break;

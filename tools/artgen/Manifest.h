@@ -1,7 +1,9 @@
 // Manifest — the list of every image the game ships: its name, its size in design units and how to draw it.
 //
 // One image a line:   Name.png  WxH  kind  key=value key="value with spaces" ...
-// A '#' that starts a word begins a comment; blank lines are skipped.
+// A '#' that starts a word begins a comment; blank lines are skipped. An image whose art carries words
+// gives them again per language, key@lang=value ("caption=START caption@ko=시작"): that language's form
+// is drawn under the same name in a folder of the language's code.
 #pragma once
 
 #include <map>
@@ -17,6 +19,11 @@ struct ImageEntry {
     std::string                        kind;    // which painter draws it
     std::map<std::string, std::string> params;
     int                                line   = 0;
+    // per language code, the parameters its form changes
+    std::map<std::string, std::map<std::string, std::string>> languages;
+
+    // the entry as drawn for one language (the entry itself for a language it has no form in)
+    ImageEntry                         inLanguage(const std::string& language) const;
 };
 
 struct Manifest {

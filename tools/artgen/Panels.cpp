@@ -1,11 +1,11 @@
-// Panels: plain fills, screen overlays, popup panels and list blocks, the top bar's value bars, the gauge,
-// the day boxes and the auto-coin pot with its shine and glow.
+// Panels: plain fills, screen overlays, popup panels and list blocks, the top bar's value bars, badges, the
+// gauge, the day boxes and the auto-coin pot with its shine and glow.
 #include "Draw.h"
 #include "Icons.h"
 #include "Painters.h"
 
 #include <cmath>
-#include <sstream>
+#include <vector>
 
 namespace artgen {
 
@@ -129,35 +129,52 @@ void drawPanel(PaintJob& job, double x, double y, double w, double h) {
 // kind "panel": a popup panel, list block, slot or plate filling the image
 void paintPanel(PaintJob& job) { drawPanel(job, 0, 0, job.p.width(), job.p.height()); }
 
-// kind "screen_panel": a full-screen dimmer with a panel at box=x,y,w,h (design units, origin bottom left)
+// kind "screen_panel": a dimmer over the whole image with a panel at box=x,y,w,h (design units, origin bottom
+// left); with a clear dimmer, a panel that leaves a margin of the image transparent
 void paintScreenPanel(PaintJob& job) {
     setColour(job.cr, job.p.colour("dim", {0.05, 0.02, 0.1, 0.55}));
     cairo_paint(job.cr);
-    std::istringstream box(job.p.text("box", "40,300,314,230"));
-    double v[4] = {0, 0, 0, 0};
-    char comma;
-    box >> v[0] >> comma >> v[1] >> comma >> v[2] >> comma >> v[3];
-    if (!box || v[2] <= 0 || v[3] <= 0) {
-        job.p.fail("box must be x,y,w,h");
+    const std::vector<double> box = job.p.numbers("box", {40, 300, 314, 230});
+    if (box[2] <= 0 || box[3] <= 0) {
+        job.p.fail("box must be x,y,w,h with a positive size");
         return;
     }
-    drawPanel(job, v[0], job.p.height() - v[1] - v[3], v[2], v[3]);
+    drawPanel(job, box[0], job.p.height() - box[1] - box[3], box[2], box[3]);
 }
 
-// kind "bar": a value bar of the top bar, a light pill with its icon (coin, gem, calendar) at the left
+// kind "bar": a value bar of the top bar, a light pill with its icon (coin, gem, calendar) at the left and a
+// darker well at textarea=left,right, where the game centres its number; the icon stays out of the well
 void paintBar(PaintJob& job) {
     cairo_t* cr = job.cr;
     const double w = job.p.width(), h = job.p.height();
     const Rgba c = job.p.colour("colour", kPanelCream);
+    const double side = job.p.number("iconsize", h * 0.74);
+    const double iconRight = 2 + side;
+    const std::vector<double> area = job.p.numbers("textarea", {iconRight + 3, w - 6});
+    if (area[0] < iconRight) job.p.fail("the icon reaches into the text area");
+    if (area[1] <= area[0] || area[1] > w - 3) job.p.fail("the text area must lie inside the bar");
     roundRectPath(cr, 1.5, 3, w - 3, h - 6, (h - 6) / 2);
     paintShaded(cr, c, 2);
-    roundRectPath(cr, h * 0.6, 7, w - h * 0.6 - 6, h - 14, (h - 14) / 2);
+    roundRectPath(cr, area[0], 7, area[1] - area[0], h - 14, (h - 14) / 2);
     setColour(cr, {0, 0, 0, 0.07});
     cairo_fill(cr);
     gloss(cr, h * 0.7, 5, w - h - 4, h * 0.25, 0.5);
     const std::string icon = job.p.text("icon", "coin");
-    const double side = job.p.number("iconsize", h * 0.74);
     if (!drawIcon(cr, icon, 2 + side / 2, h / 2, side)) job.p.fail("unknown icon " + icon);
+}
+
+// kind "badge": a small plate with a word on it (the ad mark on the video buttons)
+void paintBadge(PaintJob& job) {
+    cairo_t* cr = job.cr;
+    const double w = job.p.width(), h = job.p.height();
+    const double line = job.p.number("line", std::max(1.0, h * 0.1));
+    roundRectPath(cr, line / 2, line / 2, w - line, h - line, h * 0.2);
+    paintShaded(cr, job.p.colour("colour", kGold), line);
+    TextStyle word;
+    word.size = h * 0.67;
+    word.fill = kInk;
+    word.outlineWidth = 0;
+    drawCaption(cr, job.p.text("caption", "AD"), w / 2, h / 2, w - 2 * line - 2, word);
 }
 
 // kind "gauge": the pass gauge's fill, light so that the game's red and green tints read
@@ -255,6 +272,7 @@ void addPanelPainters(PainterTable& t) {
     t["panel"] = paintPanel;
     t["screen_panel"] = paintScreenPanel;
     t["bar"] = paintBar;
+    t["badge"] = paintBadge;
     t["gauge"] = paintGauge;
     t["daybox"] = paintDayBox;
     t["chest"] = paintChest;

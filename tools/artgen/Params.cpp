@@ -51,6 +51,25 @@ bool Params::flag(const std::string& key, bool fallback) {
     return fallback;
 }
 
+std::vector<double> Params::numbers(const std::string& key, const std::vector<double>& fallback) {
+    if (!has(key)) { read_.insert(key); return fallback; }
+    const std::string value = text(key);
+    std::vector<double> parsed;
+    const char* at = value.c_str();
+    for (;;) {
+        char* end = nullptr;
+        parsed.push_back(std::strtod(at, &end));
+        if (end == at || (*end != ',' && *end != '\0')) break;
+        if (*end == '\0') {
+            if (parsed.size() == fallback.size()) return parsed;
+            break;
+        }
+        at = end + 1;
+    }
+    fail(key + "=" + value + " is not " + std::to_string(fallback.size()) + " numbers separated by commas");
+    return fallback;
+}
+
 std::string Params::choice(const std::string& key, const std::vector<std::string>& allowed) {
     const std::string value = text(key, allowed.front());
     for (const auto& name : allowed)

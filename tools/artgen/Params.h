@@ -23,6 +23,9 @@ public:
     bool        flag(const std::string& key, bool fallback = false);
     bool        has(const std::string& key) const { return entry_.params.count(key) != 0; }
 
+    // a comma-separated list of exactly as many numbers as the fallback holds ("box=40,300,314,232")
+    std::vector<double> numbers(const std::string& key, const std::vector<double>& fallback);
+
     // a text restricted to a set of names
     std::string choice(const std::string& key, const std::vector<std::string>& allowed);
 

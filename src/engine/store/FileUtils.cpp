@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/store/AtomicFile.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,14 +57,32 @@ std::string FileUtils::defaultWritablePath() {
 
 FileUtils::FileUtils() : writablePath_(defaultWritablePath()) {}
 
-void FileUtils::setResourceRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
+void FileUtils::setResourceRoots(std::vector<std::string> roots) {
+    roots_ = std::move(roots);
+    found_.clear();
+}
 
-void FileUtils::setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
+void FileUtils::setSearchPaths(std::vector<std::string> paths) {
+    searchPaths_ = std::move(paths);
+    found_.clear();
+}
 
+std::vector<std::string> FileUtils::languageSearchPaths(const std::string& folder, const std::string& language) {
+    std::string code;
+    for (const char c : language) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) break;
+        code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    if (code.size() < 2 || code.size() > 3) return {folder};
+    return {(fs::path(folder) / code).string(), folder};
+}
+
+// a miss is not remembered: a file may appear later (one the game writes, a folder filled by a build)
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
     const fs::path given(name);
     if (given.is_absolute()) return isRegularFile(given) ? name : std::string();
+    if (const auto it = found_.find(name); it != found_.end()) return it->second;
 
     std::vector<fs::path> roots(roots_.begin(), roots_.end());
     if (roots.empty()) {
@@ -71,13 +90,19 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         roots.push_back(fs::current_path(ec));
         if (ec) return {};
     }
+    const auto answer = [&](const fs::path& candidate) {
+        std::string full = candidate.lexically_normal().string();
+        // without roots the answer depends on the current folder, so it is not remembered
+        if (!roots_.empty()) found_.emplace(name, full);
+        return full;
+    };
     for (const fs::path& root : roots) {
         for (const std::string& searchPath : searchPaths_) {
             const fs::path candidate = root / searchPath / given;
-            if (isRegularFile(candidate)) return candidate.lexically_normal().string();
+            if (isRegularFile(candidate)) return answer(candidate);
         }
         const fs::path candidate = root / given;
-        if (isRegularFile(candidate)) return candidate.lexically_normal().string();
+        if (isRegularFile(candidate)) return answer(candidate);
     }
     return {};
 }

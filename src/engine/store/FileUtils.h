@@ -1,11 +1,14 @@
 // FileUtils — where files are found and where the game may write.
 //
 // A name is looked up under each resource root (first wins) joined with each search path in
-// order, then as given. The writable folder holds the store and everything the game writes.
+// order, then as given. A name once found is remembered until the roots or search paths change, so
+// a new language's folder is never answered from the old one. The writable folder holds the store and
+// everything the game writes.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -20,6 +23,9 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
     std::string         fullPathForFilename(const std::string& name) const;   // empty when not found
     bool                isFileExist(const std::string& path) const;
+    // a folder with the folder of a language in front of it: ("hd", "ko-KR") -> {"hd/ko", "hd"}; a code
+    // that does not start with two or three letters adds none
+    static std::vector<std::string> languageSearchPaths(const std::string& folder, const std::string& language);
 
     // reading and writing whole files
     std::string         getStringFromFile(const std::string& name) const;     // empty when unreadable
@@ -36,6 +42,7 @@ private:
                         FileUtils();
     std::vector<std::string> roots_;
     std::vector<std::string> searchPaths_;
+    mutable std::unordered_map<std::string, std::string> found_;   // relative name -> full path
     std::string         writablePath_;
 };
 

@@ -1,5 +1,7 @@
 // The game's own manifest: it names every image the game loads, each one draws cleanly at the content
-// scale, and the families that must tell apart at a glance (balls, pairs, enemies) do.
+// scale, the families that must tell apart at a glance (balls, pairs, enemies) do, and words on an image
+// come in Korean too.
+#include "Draw.h"
 #include "ImageProbe.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +17,11 @@ const artgen::Manifest& gameManifest() {
     return parsed.manifest;
 }
 
-artgen::Canvas render(const std::string& name) {
+artgen::Canvas render(const std::string& name, const std::string& language = "") {
     const artgen::ImageEntry* entry = gameManifest().find(name);
     EXPECT_NE(entry, nullptr) << name;
     std::vector<std::string> errors;
-    auto canvas = artgen::renderImage(*entry, gameManifest(), errors);
+    auto canvas = artgen::renderImage(entry->inLanguage(language), gameManifest(), errors);
     EXPECT_TRUE(canvas && errors.empty()) << name << (errors.empty() ? "" : ": " + errors[0]);
     return std::move(*canvas);
 }
@@ -110,4 +112,26 @@ TEST(ArtSet, EnemiesDifferByLookAndAnimateByFrame) {
         }
     const auto [names, d] = closestPair(looks);
     EXPECT_GT(d, 0.02) << names << " look alike";
+}
+
+TEST(ArtSet, EveryImageWithWordsHasAKoreanFormInKorean) {
+    // names read the same in every language
+    const std::set<std::string> names = {"Logo.png", "Capture.png"};
+    std::set<std::string> worded;
+    for (const auto& entry : gameManifest().images) {
+        const bool words = entry.params.count("caption") || entry.params.count("text") || entry.params.count("subtitle");
+        if (!words || names.count(entry.name)) continue;
+        worded.insert(entry.name);
+        const auto korean = entry.languages.find("ko");
+        if (korean == entry.languages.end()) {
+            ADD_FAILURE() << entry.name << " carries words but has no Korean form";
+            continue;
+        }
+        for (const auto& [key, value] : korean->second)
+            EXPECT_TRUE(artgen::hasHangul(value)) << entry.name << ": " << key << "@ko=" << value;
+        auto shared = render(entry.name), own = render(entry.name, "ko");
+        EXPECT_GT(arttest::difference(shared.surface(), own.surface()), 0.005) << entry.name;
+    }
+    for (const char* name : {"Intro_Mid_Start_Bt.png", "Intro_charac_Bt.png", "Bg_Game_Bt_Big_ball.png", "AD_1.png"})
+        EXPECT_TRUE(worded.count(name)) << name << " should carry words";
 }

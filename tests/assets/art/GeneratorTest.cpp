@@ -71,6 +71,38 @@ TEST(Generator, AnOverrideImageIsCopiedInsteadOfDrawn) {
     EXPECT_EQ(cairo_image_surface_get_width(gem.get()), 40);
 }
 
+TEST(Generator, ALanguageFormGoesUnderTheSameNameIntoItsLanguageFolder) {
+    TempDir dir;
+    const auto m = manifestOf("Start.png 160x50 button shape=pill caption=START caption@ko=시작\n"
+                              "coin.png 20x20 icon name=coin\n");
+    // a real Korean start button dropped into the override's language folder is taken as it is
+    fs::create_directories(dir.path / "override" / "ko");
+    artgen::Canvas real(3, 5, 1.0);
+    std::string error;
+    ASSERT_TRUE(real.writePng((dir.path / "override" / "ko" / "Start.png").string(), error));
+
+    const auto drawn = artgen::generateAll(m, {(dir.path / "hd").string(), "", "", 2});
+    EXPECT_TRUE(drawn.ok()) << drawn.errors.front();
+    EXPECT_EQ(drawn.drawn, 3);
+    auto shared = artgen::readPng((dir.path / "hd" / "Start.png").string());
+    auto korean = artgen::readPng((dir.path / "hd" / "ko" / "Start.png").string());
+    ASSERT_TRUE(shared && korean);
+    EXPECT_EQ(cairo_image_surface_get_width(korean.get()), 320);
+    EXPECT_GT(arttest::difference(shared.get(), korean.get()), 0.01) << "the Korean form has its own words";
+    EXPECT_FALSE(fs::exists(dir.path / "hd" / "ko" / "coin.png")) << "an image without words has one form";
+
+    const auto copied =
+        artgen::generateAll(m, {(dir.path / "hd").string(), (dir.path / "override").string(), "", 1});
+    EXPECT_TRUE(copied.ok());
+    EXPECT_EQ(copied.copied, 1);
+    korean = artgen::readPng((dir.path / "hd" / "ko" / "Start.png").string());
+    ASSERT_TRUE(korean);
+    EXPECT_EQ(cairo_image_surface_get_width(korean.get()), 3);
+    shared = artgen::readPng((dir.path / "hd" / "Start.png").string());
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(cairo_image_surface_get_width(shared.get()), 320) << "the shared form is still drawn";
+}
+
 TEST(Generator, ABadImageIsReportedAndTheOthersAreStillDrawn) {
     TempDir dir;
     const auto m = manifestOf("good.png 20x20 icon name=coin\nbad.png 20x20 icon name=nothing\n");

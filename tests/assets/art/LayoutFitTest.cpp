@@ -1,9 +1,14 @@
 // The image sizes against the layouts that place them: rows that must fit the 394-unit screen or their
-// panel, stacks that must clear each other. A size changed in the manifest that breaks a layout fails here.
+// panel, stacks that must clear each other, text areas where the game puts its text. A size changed in the
+// manifest that breaks a layout fails here.
+#include "ImageProbe.h"
 #include "Manifest.h"
+
+#include "ui/TopLayer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -141,5 +146,52 @@ TEST(LayoutFit, ImagesFitWhereTheScenesPlaceThem) {
     for (const auto& fit : fits) {
         const double used = fit.used(sizes()), room = fit.room(sizes());
         EXPECT_LE(used, room) << fit.what;
+    }
+}
+
+TEST(LayoutFit, TheTopBarsTextAreasAreTheWellsTheirArtLeavesBesideTheIcon) {
+    const struct {
+        const char*        bar;
+        TopLayer::TextArea area;
+    } bars[] = {{"GoldBar.png", TopLayer::kCoinArea}, {"JewelBar.png", TopLayer::kGemArea},
+                {"DayBar.png", TopLayer::kDayArea}};
+    for (const auto& b : bars) {
+        SCOPED_TRACE(b.bar);
+        const artgen::ImageEntry* entry = sizes().get(b.bar);
+        ASSERT_TRUE(entry->params.count("textarea"));
+        double left = 0, right = 0;
+        ASSERT_EQ(std::sscanf(entry->params.at("textarea").c_str(), "%lf,%lf", &left, &right), 2);
+        EXPECT_DOUBLE_EQ((left + right) / 2, b.area.centreX);
+        EXPECT_DOUBLE_EQ(right - left, b.area.width);
+        // the painter refuses a text area that the icon reaches into or that leaves the bar
+        std::vector<std::string> errors;
+        EXPECT_TRUE(artgen::renderImage(*entry, sizes().manifest, errors)) << (errors.empty() ? "" : errors[0]);
+    }
+}
+
+TEST(LayoutFit, TheToastLeavesTheFreeGemButtonBeneathItInSight) {
+    // the toast at (W / 2 - w / 2, 440) with its message centred; the free-gem button at (W - w - 4, 430)
+    const artgen::ImageEntry* toast = sizes().get("Warning_bg.png");
+    std::vector<std::string> errors;
+    auto art = artgen::renderImage(*toast, sizes().manifest, errors);
+    ASSERT_TRUE(art) << (errors.empty() ? "" : errors[0]);
+    const double toastX = (kScreenW - toast->width) / 2, toastY = 440;
+    const double buttonX = kScreenW - sizes().w("Intro_Video_Bt.png") - 4, buttonY = 430;
+    const double buttonTop = buttonY + sizes().h("Intro_Video_Bt.png");
+    const auto pixelsOf = [&](double x, double y) {   // design units on the screen -> the toast's pixels
+        return std::pair<int, int>(static_cast<int>((x - toastX) * 2), static_cast<int>((toastY + toast->height - y) * 2));
+    };
+    // what the toast draws over the button's box: nothing
+    const auto [x0, y0] = pixelsOf(std::max(buttonX, toastX), std::min(buttonTop, toastY + toast->height));
+    const auto [x1, y1] = pixelsOf(std::min(kScreenW, toastX + toast->width), std::max(buttonY, toastY));
+    double cover = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) cover = std::max(cover, arttest::pixelAt(art->surface(), x, y).a);
+    EXPECT_EQ(cover, 0.0) << "the toast hides part of the free-gem button";
+    // and its plate is solid behind three lines of 12-point text (17 units each) about its middle
+    const double middle = toastY + toast->height / 2;
+    for (const double y : {middle - 26, middle, middle + 26}) {
+        const auto [px, py] = pixelsOf(kScreenW / 2, y);
+        EXPECT_GT(arttest::pixelAt(art->surface(), px, py).a, 0.8) << "no plate at y " << y;
     }
 }

@@ -62,3 +62,32 @@ TEST(Manifest, AnUnreadableFileIsOneError) {
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_NE(r.errors[0].find("cannot read"), std::string::npos);
 }
+
+TEST(Manifest, WordsPerLanguageMakeAFormOfTheSameImage) {
+    const auto r = parseManifest("Start.png 160x50 button caption=START caption@ko=시작 colour=#ff5a6e\n");
+    ASSERT_TRUE(r.ok()) << r.errors.front();
+    const auto& start = r.manifest.images.at(0);
+    EXPECT_EQ(start.params.size(), 2u) << "a language's words are not a parameter of the shared form";
+    EXPECT_EQ(start.params.at("caption"), "START");
+    const artgen::ImageEntry korean = start.inLanguage("ko");
+    EXPECT_EQ(korean.name, "Start.png");
+    EXPECT_EQ(korean.params.at("caption"), "시작");
+    EXPECT_EQ(korean.params.at("colour"), "#ff5a6e");
+    EXPECT_TRUE(korean.languages.empty());
+    EXPECT_EQ(start.inLanguage("fr").params.at("caption"), "START") << "no form of its own: the shared words";
+}
+
+TEST(Manifest, ReportsWordsForALanguageItCannotUse) {
+    struct Case { const char* line; const char* says; };
+    const Case cases[] = {
+        {"a.png 10x10 button caption@ko=시작", "needs 'caption' before it"},
+        {"a.png 10x10 button caption=A caption@Korean=시작", "two or three lower-case letters"},
+        {"a.png 10x10 button caption=A caption@=시작", "two or three lower-case letters"},
+        {"a.png 10x10 button caption=A caption@ko=가 caption@ko=나", "given twice"},
+    };
+    for (const auto& c : cases) {
+        const auto r = parseManifest(c.line);
+        ASSERT_EQ(r.errors.size(), 1u) << c.line;
+        EXPECT_NE(r.errors[0].find(c.says), std::string::npos) << c.line << " gave " << r.errors[0];
+    }
+}

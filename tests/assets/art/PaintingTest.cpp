@@ -64,7 +64,10 @@ TEST(Painting, ManifestMistakesAreReportedNotDrawnOver) {
         {"a.png 20x20 button lock=maybe", "is not yes or no"},
         {"a.png 86x86 portrait a=Nobody.png b=Nobody.png", "refers to unknown image Nobody.png"},
         {"a.png 140x116 stage_picture layers=Sky.png", "unknown layer Sky.png"},
-        {"a.png 394x700 screen_panel box=1,2", "box must be x,y,w,h"},
+        {"a.png 394x700 screen_panel box=1,2", "box=1,2 is not 4 numbers"},
+        {"a.png 114x34 bar textarea=20,108", "the icon reaches into the text area"},
+        {"a.png 90x34 bar textarea=30,89", "the text area must lie inside the bar"},
+        {"a.png 90x34 bar textarea=30,x", "is not 2 numbers"},
     };
     for (const auto& c : cases) {
         const auto errors = problemsOf(c.line);

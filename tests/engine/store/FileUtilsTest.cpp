@@ -61,6 +61,44 @@ TEST_F(FileLookupTest, SearchPathsAreTriedInOrder) {
     EXPECT_EQ(files.fullPathForFilename("a.png"), tree / "A/hd/a.png");
 }
 
+TEST_F(FileLookupTest, ALanguageFolderComesFirstAndAnAnswerNeverOutlivesTheSearchPaths) {
+    tree.write("A/hd/ko/a.png", "ko");
+    files.setSearchPaths(FileUtils::languageSearchPaths("hd", "ko"));
+    EXPECT_EQ(files.fullPathForFilename("a.png"), tree / "A/hd/ko/a.png");
+    EXPECT_EQ(files.fullPathForFilename("b.png"), tree / "A/b.png") << "no Korean form: the shared one";
+    // a remembered answer: asked again after the file is gone, the lookup does not go to the disk
+    std::filesystem::remove(tree / "A/hd/ko/a.png");
+    EXPECT_EQ(files.fullPathForFilename("a.png"), tree / "A/hd/ko/a.png");
+    // but another language, or other roots, start over
+    tree.write("A/hd/ko/a.png", "ko");
+    files.setSearchPaths(FileUtils::languageSearchPaths("hd", "en"));
+    EXPECT_EQ(files.fullPathForFilename("a.png"), tree / "A/hd/a.png");
+    files.setSearchPaths(FileUtils::languageSearchPaths("hd", "ko"));
+    EXPECT_EQ(files.fullPathForFilename("a.png"), tree / "A/hd/ko/a.png");
+    files.setResourceRoots({tree / "B"});
+    EXPECT_EQ(files.fullPathForFilename("a.png"), "");
+}
+
+TEST_F(FileLookupTest, AFileNotFoundIsLookedForAgainLater) {
+    EXPECT_EQ(files.fullPathForFilename("late.png"), "");
+    tree.write("B/hd/late.png", "written since");
+    EXPECT_EQ(files.fullPathForFilename("late.png"), tree / "B/hd/late.png");
+}
+
+TEST(FileUtilsTest, LanguageSearchPathsTakeTheLanguageCodeOnly) {
+    const struct { const char* language; std::vector<std::string> paths; } cases[] = {
+        {"ko", {"hd/ko", "hd"}},
+        {"ko-KR", {"hd/ko", "hd"}},
+        {"KO_kr.UTF-8", {"hd/ko", "hd"}},
+        {"fil", {"hd/fil", "hd"}},
+        {"", {"hd"}},
+        {"k", {"hd"}},
+        {"../x", {"hd"}},
+        {"english", {"hd"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileUtils::languageSearchPaths("hd", c.language), c.paths) << c.language;
+}
+
 TEST_F(FileLookupTest, WithoutRootsTheCurrentFolderIsTheRoot) {
     files.setResourceRoots({});
     const auto previous = std::filesystem::current_path();
