@@ -7,12 +7,14 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 
 #include <string>
 #include <vector>
 
 class GameBallData;
 class BallItem;
+class StageItem;
 
 class GameBallManager : public engine::Layer {
 public:
@@ -53,12 +55,24 @@ public:
 
     static constexpr int kCeremonyWaves = 70;
 
-    // the ball list popup (built with the ball and stage list popups)
+    // the ball list popup: a block per stage with its best score and its six balls, no buttons
+    // besides close (balls are won, not chosen)
     void                ShowBallListPopup(engine::Node* parent);
+    void                MakeBallList();
+    void                MakeBallBlock(engine::Sprite* block, StageItem* stage);
     void                CloseBallListPopup(engine::Ref* sender);
+
+    static constexpr int kTagBallBlock = 400;          // + stage id, in the list container
+    static constexpr int kTagBallBlockBg = 210;        // in a block
 
     GameBallData*       pGameBallData = nullptr;
     int                 nPrevSelectBallId = 1;
+
+    // the open popup: the scene under it and its frame, held until it closes; the list container,
+    // valid while the frame is on the running scene
+    engine::RefPtr<engine::Node>   pPopupParent;
+    engine::RefPtr<engine::Sprite> pPopupBg;
+    engine::Layer*                 pListLayer = nullptr;
 
 private:
                         GameBallManager() = default;

@@ -4,12 +4,14 @@
 // A layer so that it can own the stage list popup's nodes and be the target of its callbacks.
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 
 #include <string>
 #include <vector>
 
-namespace engine { class Array; class Node; class Ref; class Sprite; }
+namespace engine { class Array; }
 class GameStageData;
 class StageItem;
 
@@ -45,15 +47,26 @@ public:
     void                SelectStage(engine::Ref* sender);
     void                BuyStage(engine::Ref* sender);
 
-    // the stage list popup (built with the ball and stage list popups)
+    // the stage list popup: a block per stage with its picture, enemies, day boxes and a select,
+    // selected or buy button; a choice rebuilds only the two blocks it changes
     void                ShowStageListPopup(engine::Node* parent);
-    void                CloseStageListPopup(engine::Ref* sender);
+    void                MakeStageList();
+    void                MakeStageBlock(engine::Sprite* block, StageItem* stage);
     void                UpdateStageBlock();
+    void                CloseStageListPopup(engine::Ref* sender);
+
+    static constexpr int kTagStageBlock = 300;          // + stage id, in the list container
+    static constexpr int kTagStageBlockBg = 220;        // in a block
 
     GameStageData*      pGameStageData = nullptr;
     int                 nPrevSelectStageId = 1;
     bool                bStageChanged = false;      // the popup's close rebuilds the main background
-    engine::Node*       pPopupParent = nullptr;     // the scene that opened the popup
+
+    // the open popup: the scene under it and its frame, held until it closes; the list container,
+    // valid while the frame is on the running scene
+    engine::RefPtr<engine::Node>   pPopupParent;
+    engine::RefPtr<engine::Sprite> pPopupBg;
+    engine::Layer*                 pListLayer = nullptr;
 
 private:
                         GameStageManager() = default;

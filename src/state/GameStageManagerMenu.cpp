@@ -29,7 +29,7 @@ void GameStageManager::BuyStage(engine::Ref* sender) {
     const int price = GetStagePrice(stage->nStageId);
     if (money->GetCash() < price) {
         common->PlayEffect("btn.mp3", 0.7f);
-        if (pPopupParent) GameHelper::getInstance()->ShopNudgePopup(pPopupParent);
+        if (pPopupParent) GameHelper::getInstance()->ShopNudgePopup(pPopupParent.get());
         return;
     }
     common->PlayEffect("buy_sucess.wav", 0.7f);
