@@ -56,6 +56,9 @@ public:
     void                    BallPopup(engine::Ref* sender);
     void                    StagePopup(engine::Ref* sender);
     void                    ShopPopup(engine::Ref* sender);
+    // the open list closed through its own close (false when none is open); the shop opened from a nudge
+    bool                    CloseOpenList();
+    void                    OpenShopList();
     void                    BuyShieldCheck(engine::Ref* sender);
     void                    VideoGift(engine::Ref* sender);
 

@@ -12,7 +12,6 @@
 #include "state/MoneyManager.h"
 #include "ui/PopupKit.h"
 
-
 void Main::onEnter() {
     engine::Layer::onEnter();
     if (pKeyListener) return;
@@ -44,15 +43,7 @@ void Main::onBackKey() {
         popup->release();
         return;
     }
-    if (getChildByTag(kTagList)) {
-        switch (nListKind) {
-        case kListHeroes: GameHeroManager::getInstance()->CloseHeroListPopup(this); return;
-        case kListBalls: GameBallManager::getInstance()->CloseBallListPopup(this); return;
-        case kListStages: GameStageManager::getInstance()->CloseStageListPopup(this); return;
-        case kListShop: MoneyManager::getInstance()->CloseShopListPopup(this); return;
-        default: break;   // no list was opened from here: on to the next step
-        }
-    }
+    if (CloseOpenList()) return;
     if (getChildByTag(PopupKit::kTagGamesPopup)) {
         helper->GoogleGameClose(this);
     } else if (getChildByTag(PopupKit::kTagSetting)) {
@@ -62,6 +53,17 @@ void Main::onBackKey() {
         helper->PauseRight(this);
     } else {
         helper->PausePopup(this, true);
+    }
+}
+
+bool Main::CloseOpenList() {
+    if (!getChildByTag(kTagList)) return false;
+    switch (nListKind) {
+    case kListHeroes: GameHeroManager::getInstance()->CloseHeroListPopup(this); return true;
+    case kListBalls: GameBallManager::getInstance()->CloseBallListPopup(this); return true;
+    case kListStages: GameStageManager::getInstance()->CloseStageListPopup(this); return true;
+    case kListShop: MoneyManager::getInstance()->CloseShopListPopup(this); return true;
+    default: return false;   // no list was opened from here
     }
 }
 

@@ -107,6 +107,12 @@ void Main::ShopPopup(engine::Ref* /*sender*/) {
     MoneyManager::getInstance()->ShowShopListPopup(this);
 }
 
+// from the shop nudge, over whatever list it found open: that list has just been closed
+void Main::OpenShopList() {
+    nListKind = kListShop;
+    MoneyManager::getInstance()->ShowShopListPopup(this);
+}
+
 void Main::PlayGame(engine::Ref* /*sender*/) {
     RefreshUserId();
     GameHelper* helper = GameHelper::getInstance();

@@ -231,7 +231,7 @@ void GameHelper::GoShopFromNudge(engine::Ref* /*sender*/) {
     engine::Director::getInstance()->resume();
     if (pPopupParent) {
         pPopupParent->removeChildByTag(kTagKitPopup);
-        SceneSteps::Get().closeHeroList(pPopupParent);
+        SceneSteps::Get().closeOpenList(pPopupParent);
         SceneSteps::Get().openShop(pPopupParent);
     }
     bPopupOpen = false;

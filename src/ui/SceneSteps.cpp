@@ -25,6 +25,13 @@ void SceneSteps::Reset() {
         if (!main) main = GameHelper::getInstance()->pMainScene;
         if (main) main->HeroPopup(nullptr);
     };
-    closeHeroList = [](engine::Node* on) { GameHeroManager::getInstance()->CloseHeroListPopup(on); };
-    openShop = [](engine::Node* on) { MoneyManager::getInstance()->ShowShopListPopup(on); };
+    // the shop nudge may come over any list of the main scene: that list closes through its own close
+    closeOpenList = [](engine::Node* on) {
+        if (Main* main = dynamic_cast<Main*>(on)) main->CloseOpenList();
+        else GameHeroManager::getInstance()->CloseHeroListPopup(on);
+    };
+    openShop = [](engine::Node* on) {
+        if (Main* main = dynamic_cast<Main*>(on)) main->OpenShopList();
+        else MoneyManager::getInstance()->ShowShopListPopup(on);
+    };
 }

@@ -21,8 +21,9 @@ struct SceneSteps {
     std::function<void()>               newMainScene;       // replaceScene(Main::createScene())
     std::function<void(engine::Node*)>  openHeroList;       // Main::HeroPopup
 
-    // list popups: the hero list closes, the shop opens, on the node given
-    std::function<void(engine::Node*)>  closeHeroList;      // GameHeroManager::CloseHeroListPopup
+    // list popups: the open list closes (the hero list, or on the main scene whichever is open), the
+    // shop opens, on the node given
+    std::function<void(engine::Node*)>  closeOpenList;      // Main::CloseOpenList
     std::function<void(engine::Node*)>  openShop;           // MoneyManager::ShowShopListPopup
 
     // back to the real steps

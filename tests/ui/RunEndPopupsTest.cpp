@@ -139,7 +139,7 @@ TEST_F(RunEndPopupsTest, ReviewNudgeOpensUntilAReviewWasGiven) {
 TEST_F(RunEndPopupsTest, ShopNudgePausesAndItsShopButtonSwapsTheHeroListForTheShop) {
     Main* main = MakeMainScene(true);
     std::vector<std::string> steps;
-    SceneSteps::Get().closeHeroList = [&](engine::Node* on) { steps.push_back(on == main ? "close list" : "?"); };
+    SceneSteps::Get().closeOpenList = [&](engine::Node* on) { steps.push_back(on == main ? "close list" : "?"); };
     SceneSteps::Get().openShop = [&](engine::Node* on) { steps.push_back(on == main ? "open shop" : "?"); };
     helper->ShopNudgePopup(main);
     ASSERT_TRUE(director->isPaused());

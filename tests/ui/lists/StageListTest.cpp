@@ -153,6 +153,30 @@ TEST(StageList, TooFewGemsForAStageOpenTheShopNudgeAndChangeNothing) {
     EXPECT_EQ(s.h.effectsPlayed("buy_sucess.wav"), 0);
 }
 
+// the nudge's Shop button over the stage list: the list closes through its own close, and the shop
+// that opens in its place is then closed by Back as the shop (its flag held for 0.3 s)
+TEST(StageList, TheShopNudgeOverTheListClosesItAndOpensTheShopInItsPlace) {
+    S s(3, 49);
+    s.open(&Main::pStageBtn);
+    s.tapNode(ButtonOf(3));
+    engine::Label* shop = s.h.findLabel(Text("shop", "Shop"));
+    ASSERT_NE(shop, nullptr);
+    s.tapNode(shop->getParent());
+    s.h.advance(0.5);
+    EXPECT_EQ(s.main()->nListKind, Main::kListShop);
+    EXPECT_EQ(s.main()->getChildByTag(PopupKit::kTagKitPopup), nullptr);
+    EXPECT_EQ(StageBlock(1), nullptr) << "the stage list is gone";
+    ASSERT_NE(s.frame(), nullptr) << "the shop is open";
+    EXPECT_NE(S::label(s.frame(), Text("shop", "Shop")), nullptr);
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+
+    s.h.back();
+    EXPECT_EQ(s.frame(), nullptr);
+    EXPECT_TRUE(GameHelper::getInstance()->bListPopupOpen) << "the shop's close holds the flag";
+    s.h.advance(0.35);
+    EXPECT_FALSE(GameHelper::getInstance()->bListPopupOpen);
+}
+
 TEST(StageList, BuyingAStageOpensAndChoosesItAndRebuildsOnlyTheTwoBlocks) {
     S s(3, 60);
     s.open(&Main::pStageBtn);
