@@ -5,7 +5,9 @@
 // AddCoin so that the best coin balance follows it.
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 
 class MoneyData;
 
@@ -32,12 +34,29 @@ public:
     // reports the coin marks reached, through one counter shared by the four marks
     void                CoinAchievmentCheck();
 
-    // the shop popup (built with the shop popup)
+    // the shop popup: opening it on a scene, its rows, closing it (the Back key too)
     void                ShowShopListPopup(engine::Node* parent);
+    void                MakeShopList();
     void                CloseShopListPopup(engine::Ref* sender);
+
+    // the shop's rows: the open-all purchases (paid with gems, saved at once) and the promoted game
+    void                BuyAllBall(engine::Ref* sender);
+    void                BuyAllHero(engine::Ref* sender);
+    void                GoFarhollow(engine::Ref* sender);
 
     MoneyData*          pMoneyData = nullptr;
 
+    // the shop popup's nodes. The background and the list are retained while the shop is open, so
+    // a scene that goes away under it leaves nothing dangling; closing drops them all.
+    engine::Node*       pShopParent = nullptr;      // the scene that opened it, while the background is on it
+    engine::RefPtr<engine::Sprite> pShopBg;         // the popup background
+    engine::RefPtr<engine::Layer> pShopList;        // the list container
+
 private:
                         MoneyManager() = default;
+
+    struct OpenAllOffer;
+    void                BuyOpenAll(const OpenAllOffer& offer);
+    engine::Node*       LiveShopParent() const;     // the opening scene while the shop is on it, else null
+    void                RemoveShopPopup();          // the shop gone, the list flag cleared (delayed on a main scene)
 };
