@@ -201,12 +201,7 @@ void MoneyManager::MakeShopList() {
         y += static_cast<int>(size.height) + kRowGap;
         rowWidth = std::max(rowWidth, size.width);
     }
-    // A list shorter than the view is lifted to its top and filled up to the view's height, so it
-    // rests there after a drag too (the view puts short content at its bottom).
-    const float height = rows.empty() ? 0 : std::max(static_cast<float>(y), kListView.height);
-    const float lift = height - static_cast<float>(y);
-    if (lift > 0)
-        for (engine::Sprite* row : rows) row->setPositionY(row->getPositionY() + lift);
+    const float height = static_cast<float>(y);
     pShopList->setContentSize({rowWidth, height});
     ListPopupFrame::AddList(pShopBg.get(), pShopList.get(), kListView, {0, kListView.height - height});
 }

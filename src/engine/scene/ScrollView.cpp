@@ -116,9 +116,9 @@ Vec2 ScrollView::minContainerOffset() const {
 Vec2 ScrollView::maxContainerOffset() const { return {0, 0}; }
 
 Vec2 ScrollView::clamp(Vec2 offset) const {
-    // content smaller than the view rests at (0, 0)
+    // content smaller than the view rests at its top-left corner, where a list starts
     const Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
-    return {std::min(std::max(offset.x, lo.x), hi.x), std::min(std::max(offset.y, lo.y), hi.y)};
+    return {std::min(std::max(offset.x, lo.x), hi.x), lo.y > hi.y ? lo.y : std::min(std::max(offset.y, lo.y), hi.y)};
 }
 
 Vec2 ScrollView::allowed(Vec2 delta) const {

@@ -2,7 +2,8 @@
 //
 // The container's position is the content offset: (0, 0) shows its bottom-left corner at the
 // view's bottom-left. A drag moves it (with inertia after release and a bounce back inside the
-// content); a tap that barely moves scrolls nothing and leaves the touch to buttons inside.
+// content; content shorter than the view rests at its top); a tap that barely moves scrolls nothing
+// and leaves the touch to buttons inside.
 // getContentSize() of a scroll view is its container's size, as setContentSize sets it.
 #pragma once
 

@@ -186,6 +186,22 @@ TEST_F(MenuScrollTest, ReleaseCarriesOnAndBouncesBackInsideTheContent) {
     EXPECT_NEAR(view->getContentOffset().y, -800, 0.5);
 }
 
+// a list shorter than its view starts at the top and goes back there after any drag
+TEST_F(MenuScrollTest, ShortContentRestsAtTheTopOfTheView) {
+    engine::ScrollView* view = engine::ScrollView::create({300, 200});
+    view->setPosition(40, 100);
+    view->setDirection(engine::ScrollView::Direction::VERTICAL);
+    view->setContentSize({300, 120});
+    view->setContentOffset({0, 80});
+    scene->addChild(view);
+    drag({150, 250}, {150, 140}, 6);
+    frames(120);
+    EXPECT_NEAR(view->getContentOffset().y, 80, 0.5);
+    drag({150, 140}, {150, 280}, 6);
+    frames(120);
+    EXPECT_NEAR(view->getContentOffset().y, 80, 0.5);
+}
+
 TEST_F(MenuScrollTest, DisabledTouchDoesNotScroll) {
     engine::ScrollView* view = list();
     view->setTouchEnabled(false);
