@@ -1,18 +1,26 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace {
 
+// the whole text a finite number: no NaN, no infinity, nothing after it, no leading space
 bool ParseNumber(const std::string& text, double& out) {
-    if (text.empty()) return false;
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtod(text.c_str(), &end);
-    return errno == 0 && end && *end == '\0';
+    return errno == 0 && end && *end == '\0' && std::isfinite(out);
 }
+
+// a Unix time the clock can hold as whole seconds in 64 bits, and far beyond any real one
+constexpr double kLatestTime = 1e15;
+constexpr double kLargestSeed = 4294967295.0;
 
 } // namespace
 
@@ -21,15 +29,24 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     CommandLine& o = result.options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        // an option's value; the next option is never taken for one
         auto value = [&](std::string& out) {
-            if (i + 1 >= argc) { result.error = std::string(arg) + " needs a value"; return false; }
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
+                result.error = std::string(arg) + " needs a value";
+                return false;
+            }
             out = argv[++i];
             return true;
         };
-        auto number = [&](double& out) {
+        // a number from low to high (both included)
+        auto number = [&](double& out, double low, double high, const char* what) {
             std::string text;
             if (!value(text)) return false;
             if (!ParseNumber(text, out)) { result.error = std::string(arg) + ": not a number: " + text; return false; }
+            if (out < low || out > high) {
+                result.error = std::string(arg) + " must be " + what + ", not " + text;
+                return false;
+            }
             return true;
         };
         double n = 0;
@@ -44,15 +61,14 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         else if (arg == "--screenshot") { if (!value(o.screenshot)) break; }
         else if (arg == "--script") { if (!value(o.script)) break; }
         else if (arg == "--seed") {
-            if (!number(n)) break;
-            if (n < 0 || n > 4294967295.0) { result.error = "--seed must be 0 to 4294967295"; break; }
+            if (!number(n, 0, kLargestSeed, "a whole number from 0 to 4294967295")) break;
+            if (n != std::floor(n)) { result.error = "--seed must be a whole number"; break; }
             o.seed = static_cast<uint32_t>(n);
         } else if (arg == "--time") {
-            if (!number(n)) break;
+            if (!number(n, 0, kLatestTime, "a Unix time in seconds from 0 to 1e15")) break;
             o.startTime = n;
         } else if (arg == "--seconds") {
-            if (!number(n)) break;
-            if (n < 0) { result.error = "--seconds must not be negative"; break; }
+            if (!number(n, 0, std::numeric_limits<double>::max(), "zero or more")) break;
             o.seconds = n;
         } else {
             result.error = "unknown option: " + std::string(arg);

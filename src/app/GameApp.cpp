@@ -3,6 +3,7 @@
 #include "common/OrvikCommon.h"
 #include "data/AdData.h"
 #include "data/CoolTimeData.h"
+#include "data/GameData.h"
 #include "data/GameBallData.h"
 #include "data/GameHelperData.h"
 #include "data/GameHeroData.h"
@@ -18,8 +19,6 @@
 #include "state/MoneyManager.h"
 #include "state/ScoreManager.h"
 #include "ui/GameHelper.h"
-
-#include <initializer_list>
 
 GameApp* GameApp::getInstance() {
     static GameApp* const instance = new GameApp();
@@ -45,15 +44,14 @@ void GameApp::InitSetting() {
 }
 
 void GameApp::SaveDataAll() {
-    for (DataInterface* record : std::initializer_list<DataInterface*>{
-             GameHelper::getInstance()->pGameHelperData,
-             CoolTimeManager::getInstance()->pCoolTimeData,
-             MoneyManager::getInstance()->pMoneyData,
-             AdManager::getInstance()->pAdData,
-             ScoreManager::getInstance()->pScoreData,
-             GameHeroManager::getInstance()->pGameHeroData,
-             GameBallManager::getInstance()->pGameBallData,
-             GameStageManager::getInstance()->pGameStageData,
-         })
-        if (record) record->SaveData();
+    GameData::getInstance()->SaveTogether({
+        GameHelper::getInstance()->pGameHelperData,
+        CoolTimeManager::getInstance()->pCoolTimeData,
+        MoneyManager::getInstance()->pMoneyData,
+        AdManager::getInstance()->pAdData,
+        ScoreManager::getInstance()->pScoreData,
+        GameHeroManager::getInstance()->pGameHeroData,
+        GameBallManager::getInstance()->pGameBallData,
+        GameStageManager::getInstance()->pGameStageData,
+    });
 }

@@ -7,6 +7,8 @@
 #include "app/ProgramControls.h"
 #include "app/ScriptPlayer.h"
 #include "engine/backend/SdlPlatform.h"
+#include "engine/store/FileUtils.h"
+#include "engine/store/FolderLock.h"
 
 #include <cstdio>
 #include <fstream>
@@ -75,6 +77,9 @@ int main(int argc, char** argv) {
                                              .startTime = options.startTime, .logHost = options.logHost,
                                              .launchUrls = !options.headless, .verbose = options.verbose};
     if (!SetUpGameEnvironment(environment, error)) return Failed(program, error);
+    // one program at a time on a data folder: two would overwrite each other's saves
+    const engine::FolderLock dataLock(engine::FileUtils::shared().getWritablePath());
+    if (!dataLock.isHeld()) return Failed(program, dataLock.error());
 
     // --- start the platform ----------------------------------------------------------------------
     engine::SdlPlatform platform(engine::PlatformConfig{.headless = options.headless});

@@ -18,6 +18,10 @@ const RecordField<AdDataFields> kFields[] = {
 
 AdData::AdData(std::string key) : DataRecord(std::move(key)) {}
 
+bool AdData::Fits(engine::Dictionary* dic) const {
+    return FieldsFit(kFields, dic) && CountFieldsIn(kFields, dic) > 0;
+}
+
 void AdData::ResetFields() { static_cast<AdDataFields&>(*this) = AdDataFields{}; }
 
 void AdData::DicToData() {

@@ -1,6 +1,7 @@
 #include "data/CloudText.h"
 
-#include "data/DataInterface.h"
+#include "data/DataRecord.h"
+#include "data/GameData.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -45,6 +46,13 @@ bool Restore(const std::string& text, const Records& records) {
         engine::log("CLOUD_SAVE the copy cannot be restored; nothing changed");
         return false;
     }
+    for (std::size_t i = 0; i < kRecordCount; ++i) {
+        if (!records[i]->CanRead(engine::Json::parseObject((*members)[i]))) {
+            engine::log("CLOUD_SAVE %s in the copy is not its record; nothing changed", kOrder[i]);
+            return false;
+        }
+    }
+    const GameData::Batch batch;
     for (std::size_t i = 0; i < kRecordCount; ++i) {
         records[i]->SetData((*members)[i], true);
         records[i]->SaveData();

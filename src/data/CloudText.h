@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-class DataInterface;
+class DataRecord;
 
 namespace CloudText {
 
 inline constexpr std::size_t kRecordCount = 8;
-using Records = std::array<DataInterface*, kRecordCount>;   // in kOrder
+using Records = std::array<DataRecord*, kRecordCount>;   // in kOrder
 using Texts = std::array<std::string, kRecordCount>;
 
 // the member keys in their order in the text
@@ -26,8 +26,9 @@ std::optional<std::string>  Make(const Records& records);
 // reading: each member printed back as JSON, or nothing when the text is not an object, lacks a
 // member or has a member that is not an object
 std::optional<Texts>        Split(const std::string& text);
-// restoring: every record replaced by its member (forced) and saved; false, with nothing
-// changed, when the text does not hold the eight records or a record is missing
+// restoring: every record replaced by its member (forced) and saved, in one write of the store;
+// false, with nothing changed, when the text does not hold the eight records (each member its
+// record, as a stored slot must be) or a record is missing
 bool                        Restore(const std::string& text, const Records& records);
 
 } // namespace CloudText

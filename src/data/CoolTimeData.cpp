@@ -30,6 +30,10 @@ CoolTimeData::CoolTimeData(std::string key) : DataRecord(std::move(key)) {}
 
 CoolTimeData::~CoolTimeData() { ReplaceList(arCoolTimeList, nullptr); }
 
+bool CoolTimeData::Fits(engine::Dictionary* dic) const {
+    return dic && dic->hasKey(kListKey) && ListFits(dic, kListKey, kItemFields);
+}
+
 void CoolTimeData::ResetFields() { ReplaceList(arCoolTimeList, nullptr); }
 
 engine::Array* CoolTimeData::ArrayToDicForCoolTimeItem(engine::Array* items) {

@@ -41,9 +41,19 @@ void DataRecord::StartFromDefaults() {
     GameData::getInstance()->SaveData(strKey, pDic);
 }
 
+bool DataRecord::CanRead(engine::Dictionary* dic) const {
+    if (!dic) return false;
+    if (dic->hasKey(kTimeFlag) && !dynamic_cast<const engine::Number*>(dic->objectForKey(kTimeFlag))) return false;
+    return Fits(dic);
+}
+
 void DataRecord::LoadData() {
     GameData* const data = GameData::getInstance();
     engine::Dictionary* stored = data->IsInitData(strKey) ? data->LoadData(strKey) : nullptr;
+    if (stored && !CanRead(stored)) {
+        engine::log("Data %s parses but is not its record", strKey.c_str());
+        stored = nullptr;
+    }
     if (stored) {
         AdoptDictionary(stored);
     } else {
@@ -66,8 +76,8 @@ void DataRecord::SaveData() {
 void DataRecord::SetData(const std::string& json, bool force) {
     if (!CheckDictionary("SetData")) return;
     engine::Dictionary* const incoming = engine::Json::parseObject(json);
-    if (!incoming) {
-        engine::log("SetData %s: not a JSON object, nothing changed", strKey.c_str());
+    if (!CanRead(incoming)) {
+        engine::log("SetData %s: not a JSON object of this record, nothing changed", strKey.c_str());
         return;
     }
     const int64_t incomingTime = GetWholeFromDictionary(kTimeFlag, incoming);

@@ -25,6 +25,9 @@ public:
     // what the record is
     const std::string&      GetKey() const { return strKey; }
     engine::Dictionary*     GetDictionary() const { return pDic; }
+    // whether a stored dictionary is this record: its keys of the right kinds, its list entries
+    // objects with an id; anything else is damage, kept aside rather than read
+    bool                    CanRead(engine::Dictionary* dic) const;
 
     static constexpr const char* kTimeFlag = "TIME_FLAG";
 
@@ -33,6 +36,8 @@ protected:
 
     // the fields back to their defaults (the list records drop their list)
     virtual void            ResetFields() = 0;
+    // the record's own check of a stored dictionary (CanRead adds the common "TIME_FLAG")
+    virtual bool            Fits(engine::Dictionary* dic) const = 0;
     // after the fields were read from a dictionary: bring in the list built in code
     virtual void            MergeCodeList() {}
     // false (with the "Error" box) when there is no dictionary yet; operation names the caller

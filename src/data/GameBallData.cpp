@@ -31,6 +31,11 @@ GameBallData::GameBallData(std::string key) : DataRecord(std::move(key)) {}
 
 GameBallData::~GameBallData() { ReplaceList(arBallList, nullptr); }
 
+bool GameBallData::Fits(engine::Dictionary* dic) const {
+    return FieldsFit(kFields, dic) && ListFits(dic, kListKey, kItemFields) &&
+           (CountFieldsIn(kFields, dic) > 0 || dic->hasKey(kListKey));
+}
+
 void GameBallData::ResetFields() {
     static_cast<GameBallDataFields&>(*this) = GameBallDataFields{};
     ReplaceList(arBallList, nullptr);

@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 
 #include "common/OrvikCommon.h"
+#include "data/DataInterface.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -38,6 +39,12 @@ void GameData::SaveData(const std::string& key, engine::Dictionary* dic) {
 
 void GameData::ClearData(const std::string& key) {
     WriteSlot(key, OrvikCommon::getInstance()->Encode_data(kNoData));
+}
+
+void GameData::SaveTogether(std::initializer_list<DataInterface*> records) {
+    const Batch batch;
+    for (DataInterface* record : records)
+        if (record) record->SaveData();
 }
 
 std::string GameData::KeepDamagedData(const std::string& key) {

@@ -1,11 +1,15 @@
 // GameData — the save store: one encoded JSON text per record key in the settings store.
 //
 // A slot holds the host's encoding of the record's JSON; the encoding of "NODATA" marks an empty
-// slot. Every write is flushed at once.
+// slot. Every write is flushed at once, or at the end of the batch it is part of.
 #pragma once
 
+#include "engine/store/UserDefault.h"
+
+#include <initializer_list>
 #include <string>
 
+class DataInterface;
 namespace engine { class Dictionary; }
 
 class GameData {
@@ -23,6 +27,12 @@ public:
     // a slot that does not read as a record: its raw value is copied under a new side key
     // ("<key>_damaged_<unix time>") so that nothing is lost; gives that key, empty when nothing to keep
     std::string             KeepDamagedData(const std::string& key);
+
+    // several records in one write of the store: a purchase with what paid for it, a reward, the
+    // end of a run; a crash leaves all of them saved or none. A Batch does the same for every save
+    // made while it lives (null records are skipped)
+    void                    SaveTogether(std::initializer_list<DataInterface*> records);
+    using Batch = engine::UserDefault::Batch;
 
     static constexpr const char* kNoData = "NODATA";
 

@@ -27,6 +27,10 @@ const RecordField<GameHelperDataFields> kFields[] = {
 
 GameHelperData::GameHelperData(std::string key) : DataRecord(std::move(key)) {}
 
+bool GameHelperData::Fits(engine::Dictionary* dic) const {
+    return FieldsFit(kFields, dic) && CountFieldsIn(kFields, dic) > 0;
+}
+
 void GameHelperData::ResetFields() { static_cast<GameHelperDataFields&>(*this) = GameHelperDataFields{}; }
 
 void GameHelperData::DicToData() {

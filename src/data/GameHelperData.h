@@ -34,4 +34,5 @@ public:
 
 protected:
     void                    ResetFields() override;
+    bool                    Fits(engine::Dictionary* dic) const override;
 };

@@ -39,6 +39,11 @@ GameHeroData::GameHeroData(std::string key) : DataRecord(std::move(key)) {}
 
 GameHeroData::~GameHeroData() { ReplaceList(arHeroList, nullptr); }
 
+bool GameHeroData::Fits(engine::Dictionary* dic) const {
+    return FieldsFit(kFields, dic) && ListFits(dic, kListKey, kItemFields) &&
+           (CountFieldsIn(kFields, dic) > 0 || dic->hasKey(kListKey));
+}
+
 void GameHeroData::ResetFields() {
     static_cast<GameHeroDataFields&>(*this) = GameHeroDataFields{};
     ReplaceList(arHeroList, nullptr);

@@ -29,6 +29,11 @@ GameStageData::GameStageData(std::string key) : DataRecord(std::move(key)) {}
 
 GameStageData::~GameStageData() { ReplaceList(arStageList, nullptr); }
 
+bool GameStageData::Fits(engine::Dictionary* dic) const {
+    return FieldsFit(kFields, dic) && ListFits(dic, kListKey, kItemFields) &&
+           (CountFieldsIn(kFields, dic) > 0 || dic->hasKey(kListKey));
+}
+
 void GameStageData::ResetFields() {
     static_cast<GameStageDataFields&>(*this) = GameStageDataFields{};
     ReplaceList(arStageList, nullptr);

@@ -52,6 +52,20 @@ engine::Array* DicsToItems(engine::Array* dics, const RecordField<Item> (&fields
     return items;
 }
 
+// a stored list that can be read: absent, or an array of objects that each carry the item's id
+// (the first field) and fit the item's fields
+template <class Item, std::size_t N>
+bool ListFits(engine::Dictionary* dic, const char* listKey, const RecordField<Item> (&fields)[N]) {
+    if (!dic || !dic->hasKey(listKey)) return dic != nullptr;
+    const auto* list = dynamic_cast<const engine::Array*>(dic->objectForKey(listKey));
+    if (!list) return false;
+    for (engine::Ref* object : *list) {
+        auto* entry = dynamic_cast<engine::Dictionary*>(object);
+        if (!entry || !entry->hasKey(fields[0].key) || !FieldsFit(fields, entry)) return false;
+    }
+    return true;
+}
+
 // every code item finds its stored twin by id and lends it the fields that are not stored;
 // stored items unknown to the code stay where they are, new code items go to the end
 template <class Item, class Id, class CopyFromCode>

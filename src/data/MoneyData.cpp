@@ -17,6 +17,10 @@ const RecordField<MoneyDataFields> kFields[] = {
 
 MoneyData::MoneyData(std::string key) : DataRecord(std::move(key)) {}
 
+bool MoneyData::Fits(engine::Dictionary* dic) const {
+    return FieldsFit(kFields, dic) && CountFieldsIn(kFields, dic) > 0;
+}
+
 void MoneyData::ResetFields() { static_cast<MoneyDataFields&>(*this) = MoneyDataFields{}; }
 
 void MoneyData::DicToData() {

@@ -24,4 +24,11 @@ void ReadFields(Owner& owner, const RecordField<Owner> (&fields)[N], engine::Dic
 template <class Owner, std::size_t N>
 void WriteFields(const Owner& owner, const RecordField<Owner> (&fields)[N], engine::Dictionary* dic);
 
+// checking a stored dictionary: every key of the table that it holds is of the field's kind (a
+// number, a boolean or a text; null is none of them), and how many of the keys it holds
+template <class Owner, std::size_t N>
+bool FieldsFit(const RecordField<Owner> (&fields)[N], engine::Dictionary* dic);
+template <class Owner, std::size_t N>
+int CountFieldsIn(const RecordField<Owner> (&fields)[N], engine::Dictionary* dic);
+
 #include "data/RecordFields.inl"

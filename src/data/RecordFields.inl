@@ -3,6 +3,7 @@
 
 #include "common/OrvikCommon.h"
 #include "data/WholeNumbers.h"
+#include "engine/base/Value.h"
 
 #include <type_traits>
 
@@ -35,4 +36,29 @@ void WriteFields(const Owner& owner, const RecordField<Owner> (&fields)[N], engi
             else common->SetStringForDictionary(field.key, owner.*member, dic);
         }, field.member);
     }
+}
+
+template <class Owner, std::size_t N>
+bool FieldsFit(const RecordField<Owner> (&fields)[N], engine::Dictionary* dic) {
+    if (!dic) return false;
+    for (const RecordField<Owner>& field : fields) {
+        if (!dic->hasKey(field.key)) continue;   // an older record without a newer key reads its default
+        const engine::Ref* value = dic->objectForKey(field.key);
+        const bool fits = std::visit([&](auto member) {
+            using T = std::remove_cvref_t<decltype(std::declval<Owner&>().*member)>;
+            if constexpr (std::is_same_v<T, bool>) return dynamic_cast<const engine::Boolean*>(value) != nullptr;
+            else if constexpr (std::is_same_v<T, std::string>) return dynamic_cast<const engine::String*>(value) != nullptr;
+            else return dynamic_cast<const engine::Number*>(value) != nullptr;
+        }, field.member);
+        if (!fits) return false;
+    }
+    return true;
+}
+
+template <class Owner, std::size_t N>
+int CountFieldsIn(const RecordField<Owner> (&fields)[N], engine::Dictionary* dic) {
+    int count = 0;
+    if (dic)
+        for (const RecordField<Owner>& field : fields) count += dic->hasKey(field.key) ? 1 : 0;
+    return count;
 }

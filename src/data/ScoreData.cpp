@@ -23,6 +23,10 @@ ScoreData::ScoreData(std::string key) : DataRecord(std::move(key)) {}
 
 ScoreData::~ScoreData() { ReplaceList(arScoreList, nullptr); }
 
+bool ScoreData::Fits(engine::Dictionary* dic) const {
+    return dic && dic->hasKey(kListKey) && ListFits(dic, kListKey, kItemFields);
+}
+
 void ScoreData::ResetFields() { ReplaceList(arScoreList, nullptr); }
 
 engine::Array* ScoreData::MakeScoreList() {

@@ -24,5 +24,6 @@ public:
 
 protected:
     void                    ResetFields() override;
+    bool                    Fits(engine::Dictionary* dic) const override;
     void                    MergeCodeList() override;
 };

@@ -2,6 +2,7 @@
 // the share screenshot on a new best and the way back to the main scene.
 #include "game/Game.h"
 
+#include "app/GameApp.h"
 #include "common/OrvikCommon.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -139,6 +140,8 @@ void Game::GameOver(float /*elapsed*/) {
         helper->RecordScore(common->DoubleToString(scores->GetBestScore(key)), "S" + std::to_string(nSelStageId));
         helper->ToastPopup(this, common->GetStringFromKey("best_score_record", "BEST SCORE"), 1.0f);
     }
+    // the run's score, coins, gems and counts reach the store at once, in one write
+    GameApp::getInstance()->SaveDataAll();
     AfterGameOver(OrvikCommon::getInstance()->GetRandom(6, 17));
     scheduleOnce([this](float t) { ReturnMain(t); }, kReturnDelay, "ReturnMain");
 }

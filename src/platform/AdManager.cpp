@@ -2,8 +2,12 @@
 
 #include "common/OrvikCommon.h"
 #include "data/AdData.h"
+#include "data/CoolTimeData.h"
+#include "data/GameData.h"
+#include "data/MoneyData.h"
 #include "game/Game.h"
 #include "platform/HostCalls.h"
+#include "state/CoolTimeManager.h"
 #include "state/ManagerSupport.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
@@ -60,6 +64,9 @@ void AdManager::CheckVideoReward() {
     if (helper->bGemVideoPending) {
         helper->bGemVideoPending = false;
         MoneyManager::getInstance()->AddCash(kVideoGems);
+        // the gems with the day's video count and the free-gem wait that earned them
+        GameData::getInstance()->SaveTogether(
+            {MoneyManager::getInstance()->pMoneyData, pAdData, CoolTimeManager::getInstance()->pCoolTimeData});
         RefreshTopBarMoney();
         PlayBuySound();
         if (helper->pMainScene) {

@@ -2,7 +2,9 @@
 #include "state/GameHeroManager.h"
 
 #include "common/OrvikCommon.h"
+#include "data/GameData.h"
 #include "data/GameHeroData.h"
+#include "data/MoneyData.h"
 #include "state/ManagerSupport.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
@@ -29,7 +31,7 @@ void GameHeroManager::BuyHero(engine::Ref* sender) {
     money->SetCoin(money->GetCoin() - hero->HERO_PRICE);
     RefreshTopBarMoney();
     hero->bIsOpen = true;
-    pGameHeroData->SaveData();
+    GameData::getInstance()->SaveTogether({pGameHeroData, money->pMoneyData});   // the pair with its coins
     SetSelectHeroId(hero->nHeroId);
     UpdateHeroList();
     UpdateHeroNoti();
@@ -55,6 +57,7 @@ void GameHeroManager::GetAutoCoinMoney(engine::Ref* /*sender*/) {
     pGameHeroData->nAutoCoin = 0;
     MoneyManager* money = MoneyManager::getInstance();
     money->AddCoin(amount);
+    GameData::getInstance()->SaveTogether({pGameHeroData, money->pMoneyData});   // the pot moved to the wallet
     money->CoinAchievmentCheck();
     UpdateAutoCoin();
     UpdateHeroNoti();
@@ -75,5 +78,6 @@ void GameHeroManager::UpgradeAutoCoinMax(engine::Ref* /*sender*/) {
     money->UseCash(static_cast<int>(price));
     RefreshTopBarMoney();
     IncreaseMaxAutoCoin();
+    GameData::getInstance()->SaveTogether({pGameHeroData, money->pMoneyData});   // the cap with its gems
     MakeTopAutoCoinArea();
 }

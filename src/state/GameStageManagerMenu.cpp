@@ -2,7 +2,10 @@
 #include "state/GameStageManager.h"
 
 #include "common/OrvikCommon.h"
+#include "data/GameBallData.h"
+#include "data/GameData.h"
 #include "data/GameStageData.h"
+#include "data/MoneyData.h"
 #include "state/GameBallManager.h"
 #include "state/ManagerSupport.h"
 #include "state/MoneyManager.h"
@@ -38,9 +41,10 @@ void GameStageManager::BuyStage(engine::Ref* sender) {
     stage->bIsOpen = true;   // bought, not found by day: no new mark
     GameBallManager* balls = GameBallManager::getInstance();
     balls->OpenFirstBallForStage(stage->nStageId);
-    pGameStageData->SaveData();
     SetSelectStageId(stage->nStageId);
     balls->InitBallForStage(GetSelectedStageId());
+    // the stage, its first ball and the gems paid reach the store together
+    GameData::getInstance()->SaveTogether({pGameStageData, balls->pGameBallData, money->pMoneyData});
     UpdateStageBlock();
     bStageChanged = true;
 }

@@ -4,6 +4,7 @@
 
 #include "common/OrvikCommon.h"
 #include "data/GameBallData.h"
+#include "data/GameData.h"
 #include "data/GameHeroData.h"
 #include "data/MoneyData.h"
 #include "state/GameBallManager.h"
@@ -56,15 +57,18 @@ void MoneyManager::BuyOpenAll(const OpenAllOffer& offer) {
         return;
     }
     common->PlayEffect("buy_sucess.wav", 0.7f);
-    UseCash(offer.price);
-    // the opened record reaches the store first: a stop before the wallet is saved costs the player nothing
-    offer.openAll();
-    if (offer.isOpenAll() && offer.reports <= kAllReportsBound) {
-        helper->AchievementsClear(offer.achievement);
-        offer.reports += 1;
-        offer.record.SaveData();
+    {
+        // what is opened and the gems paid reach the store in one write
+        const GameData::Batch batch;
+        UseCash(offer.price);
+        offer.openAll();
+        if (offer.isOpenAll() && offer.reports <= kAllReportsBound) {
+            helper->AchievementsClear(offer.achievement);
+            offer.reports += 1;
+            offer.record.SaveData();
+        }
+        pMoneyData->SaveData();   // the gems paid
     }
-    pMoneyData->SaveData();   // the gems paid
     RefreshTopBarMoney();
     engine::Node* parent = LiveShopParent();
     if (!parent) return;

@@ -3,6 +3,8 @@
 #include "ui/GameHelper.h"
 
 #include "common/OrvikCommon.h"
+#include "data/GameData.h"
+#include "data/MoneyData.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "game/Game.h"
@@ -28,6 +30,7 @@ void GameHelper::ClosePopup(engine::Ref* sender) {
         bShareRewardPending = false;
         const int gems = GetShareRewardGems();
         MoneyManager::getInstance()->AddCash(gems);
+        GameData::getInstance()->SaveTogether({MoneyManager::getInstance()->pMoneyData});
         if (pTopLayer) pTopLayer->Update_Money();
         if (pPopupParent) {
             const std::string english = "Thanks for sharing! +" + std::to_string(gems) + " gems";

@@ -3,7 +3,9 @@
 
 #include "common/OrvikCommon.h"
 #include "data/GameBallData.h"
+#include "data/GameData.h"
 #include "data/GameHelperData.h"
+#include "data/MoneyData.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
@@ -140,5 +142,6 @@ void Main::BuyShieldCheck(engine::Ref* /*sender*/) {
         helper->bShieldHintShown = true;
     }
     balls->bBallShield = true;
+    GameData::getInstance()->SaveTogether({balls, money->pMoneyData});   // the shield with its gems
     MakeMidGround();
 }

@@ -34,8 +34,24 @@ TEST(CommandLine, ReadsEveryOption) {
 TEST(CommandLine, RejectsBadInput) {
     const std::vector<std::vector<const char*>> cases = {
         {"--seed"}, {"--seed", "x"}, {"--seed", "-1"}, {"--seconds", "-2"}, {"--time", "12abc"}, {"--fly"},
+        {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-0.5"}, {"--seconds", "ten"},
+        {"--seconds", ""}, {"--seconds", " 5"}, {"--seconds", "1e999"}, {"--seed", "nan"}, {"--seed", "1.5"},
+        {"--seed", "4294967296"}, {"--time", "nan"}, {"--time", "-1"}, {"--time", "1e300"},
+        {"--seconds", "--headless"}, {"--data-dir", "--headless"}, {"--headless", "--script"},
     };
-    for (const auto& args : cases) EXPECT_NE(Parse(args).error, "") << args[0];
+    for (const auto& args : cases) {
+        const CommandLineResult r = Parse(args);
+        EXPECT_NE(r.error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");
+        EXPECT_NE(r.error.find("--"), std::string::npos) << r.error;   // it names the option
+    }
+}
+
+TEST(CommandLine, TheEdgesOfEachRangeAreAccepted) {
+    const auto r = Parse({"--seconds", "0", "--seed", "4294967295", "--time", "0"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.seconds, 0.0);
+    EXPECT_EQ(r.options.seed, 4294967295u);
+    EXPECT_EQ(r.options.startTime, 0.0);
 }
 
 TEST(InputScript, ReadsCommandsInTimeOrder) {

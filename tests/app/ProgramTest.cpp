@@ -1,6 +1,7 @@
 // Runs the built program as a player or a script would.
 #include "engine/base/Json.h"
 #include "engine/base/Value.h"
+#include "engine/store/FolderLock.h"
 #include "host/Base64.h"
 #include "support/PngFile.h"
 #include "support/TempFolder.h"
@@ -226,12 +227,24 @@ TEST_F(Program, HelpPrintsTheUsage) {
 TEST_F(Program, BadOptionsShowTheUsageAndExitTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {"--fly"}, {"--seconds"}, {"--seed", "seven"}, {"--script", folder.path() + "/missing.txt"},
+        {"--headless", "--seconds", "nan"}, {"--headless", "--seconds", "-3"}, {"--headless", "--seed", "nan"},
     };
     for (const auto& args : cases) {
         const ProgramRun run = RunProgram(args, folder);
         EXPECT_EQ(run.exitCode, 2) << args[0];
         EXPECT_NE(run.err.find("Usage:"), std::string::npos) << args[0];
     }
+}
+
+TEST_F(Program, ASecondProgramOnTheSameDataFolderIsRefused) {
+    const std::string data = folder.path() + "/data";
+    std::filesystem::create_directories(data);
+    const engine::FolderLock running(data);      // as a program already playing there holds it
+    ASSERT_TRUE(running.isHeld());
+    const ProgramRun run = RunProgram({"--headless", "--seconds", "1", "--data-dir", data}, folder);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("another program is already using the data folder"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(data + "/UserDefault.json"));   // it wrote nothing
 }
 
 TEST_F(Program, ADataFolderThatCannotBeMadeIsAClearError) {

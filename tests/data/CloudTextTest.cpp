@@ -137,6 +137,10 @@ TEST_F(CloudTextTest, ACopyThatDoesNotHoldTheEightRecordsLeavesEverySlotAsItWas)
         {"an array for the scores", replaced("S_D", "[1,2]")},
         {"a string for the heroes", replaced("HERO_D", "\"x\"")},
         {"null for the timers", replaced("C_D", "null")},
+        {"an empty wallet", replaced("M_D", "{}")},
+        {"a wallet whose gems are not a number", replaced("M_D", "{\"nCash\":true,\"TIME_FLAG\":1}")},
+        {"a ball list that is not an array", replaced("BALL_D", "{\"arBallList\":{},\"TIME_FLAG\":1}")},
+        {"a pair that is not an object", replaced("HERO_D", "{\"arHeroList\":[1],\"TIME_FLAG\":1}")},
     };
     const auto before = AllSlots(kCloudOrder);
     for (const auto& c : cases) {

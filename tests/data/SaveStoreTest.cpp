@@ -220,3 +220,94 @@ TEST_F(SaveStoreTest, TheRecordsOfEverySaveAreLoggedOnlyWhenVerbose) {
         EXPECT_EQ(mentions("Data "), verbose ? 3 : 0) << "the two int fields and the stamp";
     }
 }
+
+// texts that parse as JSON objects but are not the record: kept aside like unreadable text, then
+// replaced by the defaults
+TEST_F(SaveStoreTest, ASlotThatParsesButIsNotItsRecordIsKeptAsideBeforeTheDefaultsReplaceIt) {
+    const struct {
+        const char* key;
+        const char* json;
+    } cases[] = {
+        {"M_D", "{}"},
+        {"M_D", "{\"TIME_FLAG\":5}"},
+        {"M_D", "{\"nCash\":true,\"nCoin\":50}"},
+        {"M_D", "{\"nCoin\":null}"},
+        {"M_D", "{\"nCoin\":50,\"TIME_FLAG\":\"late\"}"},
+        {"H_D", "{\"strUserId\":7}"},
+        {"H_D", "{\"bSound\":1}"},
+        {"BALL_D", "{\"nSelectBall\":1,\"arBallList\":{\"nBallId\":2}}"},
+        {"BALL_D", "{\"nSelectBall\":1,\"arBallList\":[{\"nBallId\":1,\"bIsOpen\":true},{}]}"},
+        {"BALL_D", "{\"nSelectBall\":1,\"arBallList\":[3]}"},
+        {"HERO_D", "{\"arHeroList\":[{\"nHeroId\":\"2\",\"bIsOpen\":true}]}"},
+        {"S_D", "{\"arScoreList\":[{\"Score_Id\":\"Stage1_Score\",\"Best_Score\":\"9\"}]}"},
+        {"C_D", "{\"arCoolTimeList\":null}"},
+        {"STAGE_D", "{\"unknown\":1}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.json);
+        const std::string side = std::string(c.key) + "_damaged_1700000000";
+        engine::UserDefault::shared().deleteValueForKey(side);
+        PutJson(c.key, c.json);
+
+        auto record = MakeRecord(c.key);
+        record->LoadData();
+
+        EXPECT_EQ(Raw(side), TestHostBridge::Encode(c.json));
+        EXPECT_EQ(NumberAt(StoredObject(c.key), "TIME_FLAG"), 0);   // the defaults took the slot
+    }
+    // the defaults themselves: no ball without an id crept in
+    PutJson("BALL_D", "{\"nSelectBall\":1,\"arBallList\":[{\"nBallId\":1,\"bIsOpen\":true},{}]}");
+    auto balls = Loaded<GameBallData>("BALL_D");
+    ASSERT_EQ(ItemsOf<BallItem>(balls->arBallList).size(), 24u);
+    for (const BallItem* ball : ItemsOf<BallItem>(balls->arBallList)) EXPECT_GT(ball->nBallId, 0);
+}
+
+TEST_F(SaveStoreTest, AnOlderRecordWithoutANewerKeyIsStillItsRecord) {
+    PutJson("H_D", "{\"nGameCount\":4,\"bSound\":false,\"TIME_FLAG\":9}");
+    PutJson("BALL_D", "{\"nSelectBall\":2,\"arBallList\":[{\"nBallId\":2}]}");
+    auto profile = Loaded<GameHelperData>("H_D");
+    auto balls = Loaded<GameBallData>("BALL_D");
+    EXPECT_EQ(profile->nGameCount, 4);
+    EXPECT_EQ(profile->nGuideNum, -1);          // the missing key reads as missing
+    EXPECT_EQ(balls->nSelectBall, 2);
+    EXPECT_FALSE(engine::UserDefault::shared().hasKey("H_D_damaged_1700000000"));
+    EXPECT_FALSE(engine::UserDefault::shared().hasKey("BALL_D_damaged_1700000000"));
+}
+
+TEST_F(SaveStoreTest, SetDataWithAnObjectThatIsNotTheRecordChangesNothing) {
+    auto money = Loaded<MoneyData>("M_D");
+    money->nCash = 40;
+    money->SaveData();
+    const std::string before = Raw("M_D");
+    for (const char* json : {"{}", "{\"nCash\":\"many\",\"TIME_FLAG\":99999999999}", "{\"nCoin\":[1]}"}) {
+        SCOPED_TRACE(json);
+        money->SetData(json, true);
+        EXPECT_EQ(money->nCash, 40);
+        EXPECT_EQ(NumberAt(money->GetDictionary(), "nCash"), 40);
+    }
+    EXPECT_EQ(Raw("M_D"), before);
+}
+
+TEST_F(SaveStoreTest, SavedTogetherTheRecordsReachTheStoreInOneWriteOrNotAtAll) {
+    auto money = Loaded<MoneyData>("M_D");
+    auto heroes = Loaded<GameHeroData>("HERO_D");
+    engine::UserDefault& store = engine::UserDefault::shared();
+
+    money->nCoin = 1;
+    ItemsOf<HeroItem>(heroes->arHeroList)[3]->bIsOpen = true;
+    const int writes = store.getWriteCount();
+    GameData::getInstance()->SaveTogether({money.get(), nullptr, heroes.get()});
+    EXPECT_EQ(store.getWriteCount(), writes + 1);
+    store.reload();
+    EXPECT_EQ(Loaded<MoneyData>("M_D")->nCoin, 1);
+    EXPECT_TRUE(ItemsOf<HeroItem>(Loaded<GameHeroData>("HERO_D")->arHeroList)[3]->bIsOpen);
+
+    // a crash during the one write: neither the purchase nor its payment
+    money->nCoin = 0;
+    ItemsOf<HeroItem>(heroes->arHeroList)[4]->bIsOpen = true;
+    store.simulateCrashBeforeRename(true);
+    GameData::getInstance()->SaveTogether({money.get(), heroes.get()});
+    store.reload();
+    EXPECT_EQ(Loaded<MoneyData>("M_D")->nCoin, 1);
+    EXPECT_FALSE(ItemsOf<HeroItem>(Loaded<GameHeroData>("HERO_D")->arHeroList)[4]->bIsOpen);
+}

@@ -2,10 +2,13 @@
 
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 namespace engine {
@@ -48,6 +51,26 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string nameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// a fresh file only: an existing name (a planted symbolic link among them) is refused, and the
+// next number is tried
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+constexpr int kNameTries = 100;
+
+int createTemporary(const std::string& path, std::string& temp) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < kNameTries; ++attempt) {
+        temp = temporaryPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int fd = ::open(temp.c_str(), kCreateFlags, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 // logs the failed step; a half-written temporary file is removed so it is never mistaken for data
 bool fail(const char* step, const std::string& path, const std::string& tempToRemove = {}) {
     const int error = errno;
@@ -59,9 +82,9 @@ bool fail(const char* step, const std::string& path, const std::string& tempToRe
 } // namespace
 
 bool writeFileAtomically(const std::string& path, std::string_view data, AtomicWriteStop stop) {
-    const std::string temp = path + ".tmp";
+    std::string temp;
     {
-        FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        FileDescriptor file(createTemporary(path, temp));
         if (!file.valid()) return fail("open", temp);
         if (!writeAll(file.get(), data)) return fail("write", temp, temp);
         if (::fsync(file.get()) != 0) return fail("fsync", temp, temp);
@@ -77,6 +100,23 @@ bool writeFileAtomically(const std::string& path, std::string_view data, AtomicW
     if (!folder.valid()) return fail("open folder", path);
     if (::fsync(folder.get()) != 0) return fail("fsync folder", path);
     return true;
+}
+
+std::string temporaryPrefix(const std::string& path) { return path + ".tmp-"; }
+
+int removeTemporaryLeftovers(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const std::string prefix = nameOf(temporaryPrefix(path));
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        // unlink takes away a link itself, never what it points to
+        if (name.rfind(prefix, 0) == 0 && ::unlink((folder + "/" + name).c_str()) == 0) ++removed;
+    }
+    if (removed > 0) log("writeFileAtomically: removed %d unfinished temporary file(s) of %s", removed, path.c_str());
+    return removed;
 }
 
 } // namespace engine

@@ -35,32 +35,58 @@ std::optional<std::string> readFile(const std::string& path) {
     return text;
 }
 
-// every value must be a string; anything else means the file is not ours to trust
-std::optional<std::map<std::string, std::string>> decode(const std::string& text) {
+// the string values of a JSON object; a value of another kind is left out and counted
+struct Decoded {
+    std::map<std::string, std::string> values;
+    int                 foreign = 0;
+};
+
+std::optional<Decoded> decode(const std::string& text) {
     const Dictionary* dict = Json::parseObject(text);
     if (!dict) return std::nullopt;
-    std::map<std::string, std::string> values;
+    Decoded decoded;
     for (const auto& [key, value] : *dict) {
-        const auto* s = dynamic_cast<const String*>(value);
-        if (!s) return std::nullopt;
-        values[key] = s->getString();
+        if (const auto* s = dynamic_cast<const String*>(value)) decoded.values[key] = s->getString();
+        else ++decoded.foreign;
     }
-    return values;
+    return decoded;
 }
 
 // "<file>.damaged-<unix time>", then "-1", "-2", ... so an earlier damaged copy is never replaced
-bool moveAside(const std::string& path) {
+std::optional<std::string> sideName(const std::string& path) {
     const std::string base = path + ".damaged-" + std::to_string(Clock::shared().unixSeconds());
     std::string target = base;
     for (int n = 1; pathExists(target); ++n) {
-        if (n == INT_MAX) return false;
+        if (n == INT_MAX) return std::nullopt;
         target = base + "-" + std::to_string(n);
     }
-    if (std::rename(path.c_str(), target.c_str()) != 0) {
+    return target;
+}
+
+bool moveAside(const std::string& path) {
+    const std::optional<std::string> target = sideName(path);
+    if (!target || std::rename(path.c_str(), target->c_str()) != 0) {
         log("UserDefault: cannot move %s aside: %s", path.c_str(), std::strerror(errno));
         return false;
     }
-    log("UserDefault: moved the unreadable store to %s", target.c_str());
+    log("UserDefault: moved the unreadable store to %s", target->c_str());
+    return true;
+}
+
+std::string printValues(const std::map<std::string, std::string>& values) {
+    Dictionary* dict = Dictionary::create();
+    for (const auto& [key, value] : values) dict->setObject(String::create(value), key);
+    return Json::print(dict);
+}
+
+// the file stays where it is, for its good values to be written back over it
+bool copyAside(const std::string& path, const std::string& bytes) {
+    const std::optional<std::string> target = sideName(path);
+    if (!target || !writeFileAtomically(*target, bytes)) {
+        log("UserDefault: cannot copy %s aside", path.c_str());
+        return false;
+    }
+    log("UserDefault: copied the store with values that are not text to %s", target->c_str());
     return true;
 }
 
@@ -93,12 +119,20 @@ void UserDefault::load() const {
     keepDamagedFile_ = false;
     values_.clear();
     const std::string path = getFilePath();
+    removeTemporaryLeftovers(path);  // a write that a crash cut short
     if (!pathExists(path)) return;   // first run: nothing stored yet
 
     const std::optional<std::string> text = readFile(path);
     if (text) {
-        if (auto values = decode(*text)) {
-            values_ = std::move(*values);
+        if (auto decoded = decode(*text)) {
+            values_ = std::move(decoded->values);
+            if (decoded->foreign > 0) {
+                log("UserDefault: %s holds %d value(s) that are not text; the others are kept", path.c_str(),
+                    decoded->foreign);
+                // once the copy is safe, the file holds only what the store can use
+                keepDamagedFile_ = !copyAside(path, *text);
+                if (!keepDamagedFile_) writeFileAtomically(path, printValues(values_));
+            }
             return;
         }
     }
@@ -145,6 +179,14 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 
 bool UserDefault::flush() {
     ensureLoaded();
+    if (batchDepth_ > 0) {
+        batchPending_ = true;
+        return true;
+    }
+    return write();
+}
+
+bool UserDefault::write() {
     const std::string path = getFilePath();
     if (keepDamagedFile_) {
         log("UserDefault: not writing %s: the damaged file there could not be moved aside", path.c_str());
@@ -155,12 +197,10 @@ bool UserDefault::flush() {
         return false;
     }
 
-    Dictionary* dict = Dictionary::create();
-    for (const auto& [key, value] : values_) dict->setObject(String::create(value), key);
-    const std::string text = Json::print(dict);
-
+    const std::string text = printValues(values_);
     const AtomicWriteStop stop = crashBeforeRename_ ? AtomicWriteStop::BeforeRename : AtomicWriteStop::None;
     crashBeforeRename_ = false;
+    ++writeCount_;
     if (!writeFileAtomically(path, text, stop)) {
         log("UserDefault: flush of %s failed", path.c_str());
         return false;
@@ -169,5 +209,14 @@ bool UserDefault::flush() {
 }
 
 void UserDefault::reload() { load(); }
+
+UserDefault::Batch::Batch() { ++shared().batchDepth_; }
+
+UserDefault::Batch::~Batch() {
+    UserDefault& store = shared();
+    if (--store.batchDepth_ > 0 || !store.batchPending_) return;
+    store.batchPending_ = false;
+    store.write();   // a failure is logged by the write
+}
 
 } // namespace engine

@@ -2,7 +2,9 @@
 //
 // One JSON object of string values in <writable folder>/UserDefault.json. flush() writes a
 // temporary file, syncs it and renames it over the old one, so a crash leaves one whole file.
-// A file that cannot be read is moved aside (never deleted) and the store starts empty.
+// A file that cannot be read is moved aside (never deleted) and the store starts empty; a file
+// that reads but holds values that are not strings is copied aside whole and its strings kept.
+// A Batch makes every flush within it one write of the file, when the outermost batch ends.
 #pragma once
 
 #include <map>
@@ -29,6 +31,17 @@ public:
     void                reload();                // re-read from the writable folder (after it changes)
     std::string         getFilePath() const;
 
+    // several changes that must reach the file together: flushes inside are put off to the end
+    class Batch {
+    public:
+                        Batch();
+                        ~Batch();       // the one write, when this is the outermost batch
+                        Batch(const Batch&) = delete;
+        Batch&          operator=(const Batch&) = delete;
+    };
+    bool                isInBatch() const { return batchDepth_ > 0; }
+    int                 getWriteCount() const { return writeCount_; }   // files written so far
+
     // tests: make the next flush stop after the temporary file is written, as a crash would
     void                simulateCrashBeforeRename(bool on) { crashBeforeRename_ = on; }
 
@@ -36,12 +49,16 @@ private:
                         UserDefault();
     void                ensureLoaded() const;    // first use reads the file (getters are const)
     void                load() const;
+    bool                write();                 // the whole file, now
 
     // loaded lazily, so filled in by const readers
     mutable std::map<std::string, std::string> values_;
     mutable bool        loaded_ = false;
     mutable bool        keepDamagedFile_ = false; // a damaged file that could not be moved aside: never overwrite it
     bool                crashBeforeRename_ = false;
+    int                 batchDepth_ = 0;
+    bool                batchPending_ = false;   // a flush was put off until the batch ends
+    int                 writeCount_ = 0;
 };
 
 } // namespace engine

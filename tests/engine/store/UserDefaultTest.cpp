@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,13 @@ protected:
     std::string file() const { return dir / "UserDefault.json"; }
     std::string damagedName(const std::string& suffix = "") const {
         return "UserDefault.json.damaged-1700000000" + suffix;
+    }
+    // temporary files of the store left in the folder
+    std::size_t leftovers() const {
+        std::size_t n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            n += entry.path().filename().string().rfind("UserDefault.json.tmp", 0) == 0 ? 1 : 0;
+        return n;
     }
 
     TempFolder dir;
@@ -100,29 +108,73 @@ TEST_F(UserDefaultTest, ACrashBeforeTheRenameKeepsTheOldFileWhole) {
     store.simulateCrashBeforeRename(true);
     EXPECT_FALSE(store.flush());
     EXPECT_EQ(dir.read("UserDefault.json"), oldBytes);
-    EXPECT_TRUE(std::filesystem::exists(file() + ".tmp"));   // the new text got as far as the temporary file
+    EXPECT_EQ(leftovers(), 1u);   // the new text got as far as the temporary file
 
-    store.reload();   // as the next start of the program would
+    store.reload();   // as the next start of the program would: the leftover goes
+    EXPECT_EQ(leftovers(), 0u);
     EXPECT_EQ(store.getStringForKey("C_D"), "old");
     EXPECT_FALSE(store.hasKey("extra"));
 
     store.setStringForKey("C_D", "new");   // the crash was one flush only
     ASSERT_TRUE(store.flush());
-    EXPECT_FALSE(std::filesystem::exists(file() + ".tmp"));
+    EXPECT_EQ(leftovers(), 0u);
     store.reload();
     EXPECT_EQ(store.getStringForKey("C_D"), "new");
 }
 
-TEST_F(UserDefaultTest, FlushReportsFailureAndLeavesTheOldFile) {
-    store.setStringForKey("k", "kept");
-    ASSERT_TRUE(store.flush());
-    const std::string oldBytes = dir.read("UserDefault.json");
-    std::filesystem::create_directory(file() + ".tmp");   // the temporary file cannot be made
+TEST_F(UserDefaultTest, FlushReportsFailureAndLeavesNoTemporaryFile) {
+    std::filesystem::create_directories(dir / "UserDefault.json/taken");   // a folder where the file goes
     store.setStringForKey("k", "lost");
     logLines.clear();
     EXPECT_FALSE(store.flush());
     EXPECT_FALSE(logLines.empty());
-    EXPECT_EQ(dir.read("UserDefault.json"), oldBytes);
+    EXPECT_EQ(leftovers(), 0u);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "UserDefault.json/taken"));
+}
+
+TEST_F(UserDefaultTest, FlushesInsideABatchAreOneWriteWhenTheOutermostBatchEnds) {
+    store.setStringForKey("M_D", "old wallet");
+    ASSERT_TRUE(store.flush());
+    const std::string before = dir.read("UserDefault.json");
+    const int writes = store.getWriteCount();
+    {
+        const UserDefault::Batch outer;
+        store.setStringForKey("M_D", "paid");
+        EXPECT_TRUE(store.flush());
+        {
+            const UserDefault::Batch inner;
+            store.setStringForKey("HERO_D", "bought");
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_TRUE(store.isInBatch());
+        EXPECT_EQ(dir.read("UserDefault.json"), before);   // nothing half-done reaches the file
+        EXPECT_EQ(store.getWriteCount(), writes);
+    }
+    EXPECT_FALSE(store.isInBatch());
+    EXPECT_EQ(store.getWriteCount(), writes + 1);
+    store.reload();
+    EXPECT_EQ(store.getStringForKey("M_D"), "paid");
+    EXPECT_EQ(store.getStringForKey("HERO_D"), "bought");
+
+    { const UserDefault::Batch idle; }   // a batch that flushed nothing writes nothing
+    EXPECT_EQ(store.getWriteCount(), writes + 1);
+}
+
+TEST_F(UserDefaultTest, ACrashInsideABatchLosesTheWholeBatchAndNothingElse) {
+    store.setStringForKey("M_D", "10 coins");
+    store.setStringForKey("HERO_D", "hero 1");
+    ASSERT_TRUE(store.flush());
+    {
+        const UserDefault::Batch batch;
+        store.setStringForKey("M_D", "0 coins");
+        store.flush();
+        store.setStringForKey("HERO_D", "hero 1 and 2");
+        store.flush();
+        store.simulateCrashBeforeRename(true);
+    }
+    store.reload();
+    EXPECT_EQ(store.getStringForKey("M_D"), "10 coins");
+    EXPECT_EQ(store.getStringForKey("HERO_D"), "hero 1");
 }
 
 TEST_F(UserDefaultTest, FlushFailsWhenTheWritableFolderCannotExist) {
@@ -136,7 +188,7 @@ TEST_F(UserDefaultTest, FlushFailsWhenTheWritableFolderCannotExist) {
 
 TEST_F(UserDefaultTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     const std::string damaged[] = {
-        "garbage", "", "[\"a\"]", "{\"nCoin\":12}", "{\"a\":\"b\"", "NODATA", "{\"a\":{\"b\":\"c\"}}",
+        "garbage", "", "[\"a\"]", "{\"a\":\"b\"", "NODATA", "\"a\"", std::string("{\"a\":\"b\0\"}", 11),
     };
     for (const std::string& content : damaged) {
         SCOPED_TRACE(content);
@@ -147,7 +199,6 @@ TEST_F(UserDefaultTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         store.reload();
 
         EXPECT_FALSE(store.hasKey("a"));
-        EXPECT_FALSE(store.hasKey("nCoin"));
         EXPECT_FALSE(logLines.empty());
         EXPECT_FALSE(std::filesystem::exists(folder / "UserDefault.json"));
         EXPECT_EQ(folder.read(damagedName()), content);
@@ -155,6 +206,35 @@ TEST_F(UserDefaultTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         store.setStringForKey("fresh", "1");   // the new store never lands on the damaged copy
         ASSERT_TRUE(store.flush());
         EXPECT_EQ(folder.read(damagedName()), content);
+    }
+}
+
+TEST_F(UserDefaultTest, AFileWithValuesThatAreNotTextKeepsItsTextValuesAndACopyOfItAll) {
+    const struct {
+        std::string content;
+        std::map<std::string, std::string> kept;
+    } cases[] = {
+        {"{\"M_D\":\"wallet\",\"nCoin\":12}", {{"M_D", "wallet"}}},
+        {"{\"a\":{\"b\":\"c\"},\"H_D\":\"profile\",\"x\":null}", {{"H_D", "profile"}}},
+        {"{\"only\":[1]}", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        TempFolder folder;
+        FileUtils::shared().setWritablePath(folder.path());
+        folder.write("UserDefault.json", c.content);
+        logLines.clear();
+        store.reload();
+
+        for (const auto& [key, value] : c.kept) EXPECT_EQ(store.getStringForKey(key), value);
+        EXPECT_FALSE(store.hasKey("nCoin"));
+        EXPECT_FALSE(store.hasKey("a"));
+        EXPECT_FALSE(logLines.empty());
+        EXPECT_EQ(folder.read(damagedName()), c.content);   // byte for byte
+
+        store.reload();   // the file now holds only the good values: no second copy
+        EXPECT_FALSE(std::filesystem::exists(folder / damagedName("-1")));
+        for (const auto& [key, value] : c.kept) EXPECT_EQ(store.getStringForKey(key), value);
     }
 }
 
