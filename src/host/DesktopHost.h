@@ -123,6 +123,8 @@ private:
     std::optional<std::string> SetUser(const Args& args);
     std::optional<std::string> ClearAchievement(const Args& args);
     std::optional<std::string> Score(const Args& args);
+    std::optional<std::string> ShowLeaderboardScreen(const Args& args);
+    std::optional<std::string> ShowAchievementScreen(const Args& args);
     void                    SettleSignIn();
     std::string             StablePlayerId() const;
     // cloud copy

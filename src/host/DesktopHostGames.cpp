@@ -1,15 +1,22 @@
-// The games-service simulation: sign-in that completes after a moment, a stable player id, and
-// achievements and best scores kept in <writable>/games_service.json.
+// The games-service simulation: sign-in that completes after a moment, a stable player id,
+// achievements and best scores kept in <writable>/games_service.json, and the service's own
+// leaderboard and achievement screens showing what that file holds.
 #include "host/DesktopHost.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Json.h"
+#include "engine/store/FileUtils.h"
 #include "host/HostArgs.h"
 #include "host/HostFiles.h"
+#include "host/HostScreen.h"
 #include "platform/HostMethods.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,6 +25,39 @@ engine::Dictionary* Section(engine::Dictionary& file, const char* key) {
     engine::Dictionary* section = engine::Dictionary::create();
     file.setObject(section, key);
     return section;
+}
+
+// the service's entries as the app's configuration names them: (name, id) in their order
+std::vector<std::pair<std::string, std::string>> ConfiguredEntries(const char* kind) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    const engine::FileUtils& files = engine::FileUtils::shared();
+    const std::string path = files.fullPathForFilename("config.json");
+    const engine::RefPtr<engine::Dictionary> config =
+        path.empty() ? nullptr : engine::Json::parseObject(files.getStringFromFile(path));
+    const auto* service = config ? dynamic_cast<const engine::Dictionary*>(config->objectForKey("games_service")) : nullptr;
+    const auto* table = service ? dynamic_cast<const engine::Dictionary*>(service->objectForKey(kind)) : nullptr;
+    if (!table) return entries;
+    for (const auto& [name, value] : *table)
+        if (const auto* id = dynamic_cast<const engine::String*>(value)) entries.emplace_back(name, id->getString());
+    return entries;
+}
+
+// the configured entries first, then any id the file holds that the configuration does not name
+std::vector<std::pair<std::string, std::string>> EntriesOf(const char* kind, const engine::Dictionary* held) {
+    std::vector<std::pair<std::string, std::string>> entries = ConfiguredEntries(kind);
+    if (!held) return entries;
+    for (const auto& [id, value] : *held) {
+        bool named = false;
+        for (const auto& entry : entries) named = named || entry.second == id;
+        if (!named) entries.emplace_back(id, id);
+    }
+    return entries;
+}
+
+std::string ScoreText(double score) {
+    char text[64];
+    std::snprintf(text, sizeof text, std::floor(score) == score && std::fabs(score) < 1e18 ? "%.0f" : "%g", score);
+    return text;
 }
 
 } // namespace
@@ -95,5 +135,34 @@ std::optional<std::string> DesktopHost::Score(const Args& args) {
     if (best && best->getDoubleValue() >= score) return Done();
     boards->setObject(engine::Number::create(score), board);
     WriteJsonFile(gamesServiceFile(), file.get());
+    return Done();
+}
+
+std::optional<std::string> DesktopHost::ShowLeaderboardScreen(const Args&) {
+    engine::RefPtr<engine::Dictionary> file = ReadJsonFile(gamesServiceFile());
+    const engine::Dictionary* boards = Section(*file, "leaderboards");
+    HostScreenPage page{.title = *GetStringFromKey({std::string("leaderboard"), std::string("Leaderboard")}),
+                        .fontFile = *GetStringFromKey({std::string("font_name"), std::string()})};
+    for (const auto& [name, id] : EntriesOf("leaderboards", boards)) {
+        const auto* best = dynamic_cast<const engine::Number*>(boards->objectForKey(id));
+        page.lines.push_back({name, best ? ScoreText(best->getDoubleValue()) : "-", best != nullptr});
+    }
+    ShowHostScreen(page);
+    return Done();
+}
+
+std::optional<std::string> DesktopHost::ShowAchievementScreen(const Args&) {
+    engine::RefPtr<engine::Dictionary> file = ReadJsonFile(gamesServiceFile());
+    const engine::Dictionary* unlocked = Section(*file, "achievements");
+    HostScreenPage page{.title = *GetStringFromKey({std::string("achievement"), std::string("Achievements")}),
+                        .fontFile = *GetStringFromKey({std::string("font_name"), std::string()})};
+    int lit = 0;
+    for (const auto& [name, id] : EntriesOf("achievements", unlocked)) {
+        const bool open = unlocked->objectForKey(id) != nullptr;
+        lit += open;
+        page.lines.push_back({name, "", open});
+    }
+    page.summary = std::to_string(lit) + " / " + std::to_string(page.lines.size());
+    ShowHostScreen(page);
     return Done();
 }

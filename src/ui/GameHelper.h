@@ -4,7 +4,8 @@
 // A plain object reached through getInstance(), never destroyed. Popups are built as children of
 // the node the caller passes. Its implementation is split by concern: GameHelper.cpp (the
 // record and start-up), GameHelperPopups.cpp (the popup kit and nudges), data/GameHelperCloud.cpp
-// (the cloud copy), platform/GameHelperGames.cpp (the games service).
+// (the cloud copy), platform/GameHelperGames.cpp (the games service), GamesPopup.cpp (the games
+// and cloud popups).
 #pragma once
 
 #include "engine/base/Geometry.h"

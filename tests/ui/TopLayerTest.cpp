@@ -172,6 +172,7 @@ TEST_F(TopLayerTest, RankAndCloudIgnoreTapsWhileAListPopupIsOpen) {
         GameHelper::getInstance()->bListPopupOpen = false;
         button->activate();
         EXPECT_EQ(CountPlayed("btn.mp3"), 1);
+        GameHelper::getInstance()->GoogleGameClose(nullptr);   // the popup the tap opened
         engine::AudioEngine::shared().clearJournal();
     }
     // the settings button is not held back by a list
