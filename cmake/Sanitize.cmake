@@ -1,4 +1,6 @@
-# A sanitizer build (-DQUORVEL_SANITIZE=ON): address and undefined-behaviour checks everywhere.
+# A sanitizer build (-DQUORVEL_SANITIZE=ON): address and undefined-behaviour checks everywhere,
+# float-to-int casts out of range among them (GCC leaves that check out of "undefined"); any finding
+# stops the program, so a test that meets one fails.
 # QUORVEL_RUN is the prefix for running a built program at build or test time: empty in a normal
 # build, else a wrapper that reports only our own leaks (libraries stay loaded, see tools/sanitize,
 # and known library caches are suppressed). QUORVEL_RUN_DEPENDS is what the wrapper needs built.
@@ -6,8 +8,9 @@ option(QUORVEL_SANITIZE "Build with address and undefined-behaviour sanitizers" 
 set(QUORVEL_RUN)
 set(QUORVEL_RUN_DEPENDS)
 if(QUORVEL_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  set(QUORVEL_SANITIZERS address,undefined,float-cast-overflow)
+  add_compile_options(-fsanitize=${QUORVEL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${QUORVEL_SANITIZERS} -fno-sanitize-recover=all)
 
   add_library(keep_libraries SHARED ${CMAKE_SOURCE_DIR}/tools/sanitize/KeepLibraries.cpp)
   set_target_properties(keep_libraries PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

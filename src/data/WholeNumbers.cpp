@@ -2,25 +2,16 @@
 
 #include "common/OrvikCommon.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturate.h"
 #include "engine/base/Value.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
-}
+int ClampToInt(int64_t value) { return engine::saturate<int>(value); }
 
-int64_t WholeFromDouble(double value) {
-    if (std::isnan(value)) return 0;
-    // the largest doubles below 2^63 in magnitude still convert
-    constexpr double kLimit = 9.2e18;
-    if (value >= kLimit) return std::numeric_limits<int64_t>::max();
-    if (value <= -kLimit) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(value);
-}
+int64_t WholeFromDouble(double value) { return engine::saturate<int64_t>(value); }
 
 double ClampToFinite(double value) {
     constexpr double kLargest = std::numeric_limits<double>::max();

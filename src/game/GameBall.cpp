@@ -5,6 +5,7 @@
 #include "common/OrvikCommon.h"
 #include "data/GameBallData.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Saturate.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameField.h"
@@ -140,7 +141,7 @@ void Game::BallMoveDoneCallBack(engine::Node* /*node*/, long down) {
     scores->IncreaseScore(key, 1);
     UpdateScore();
 
-    const int score = static_cast<int>(scores->GetNowScore(key));
+    const int score = engine::saturate<int>(scores->GetNowScore(key));
     GameBallManager* balls = GameBallManager::getInstance();
     if (balls->SetBallIdForInGame(nSelStageId, score)) {
         common->PlayEffect("buy_sucess.wav", 0.5f);

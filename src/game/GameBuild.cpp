@@ -5,6 +5,7 @@
 #include "data/GameHelperData.h"
 #include "data/GameStageData.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturate.h"
 #include "engine/scene/Create.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -84,7 +85,8 @@ bool Game::init() {
     } else {
         bFirstTutorial = false;
         bMoveTutorial = helper->GetGuideSubNum() == 0 && GameStageManager::getInstance()->IsOpenStage(2);
-        if (helper->pGameHelperData) helper->pGameHelperData->nGameCount += 1;
+        if (helper->pGameHelperData)
+            helper->pGameHelperData->nGameCount = engine::saturatingAdd(helper->pGameHelperData->nGameCount, 1);
     }
 
     GameInit();

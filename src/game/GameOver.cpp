@@ -6,6 +6,7 @@
 #include "common/OrvikCommon.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturate.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
@@ -45,8 +46,8 @@ void StopPlayTimers(Game* game) {
 void Game::CheckRevive() {
     ScoreManager* scores = ScoreManager::getInstance();
     const std::string key = ScoreKey(nSelStageId);
-    const int score = static_cast<int>(scores->GetNowScore(key));
-    const int best = static_cast<int>(scores->GetBestScore(key));
+    const int score = engine::saturate<int>(scores->GetNowScore(key));
+    const int best = engine::saturate<int>(scores->GetBestScore(key));
     engine::logDebug("S: %d , BS: %d", score, best);
     if (score < kReviveMinScore || score < best - kReviveReach || score > best || bReviveUsed) {
         DoGameOver();

@@ -6,6 +6,7 @@
 #include "data/GameHelperData.h"
 #include "data/MoneyData.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Saturate.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -71,7 +72,7 @@ void Game::MakeScore() {
     pScoreBg->setAnchorPoint({0, 0});
     pScoreBg->setPosition(width * 0.5f - pScoreBg->getContentSize().width * 0.5f, 530);
     addChild(pScoreBg, 3000);
-    const int score = static_cast<int>(ScoreManager::getInstance()->GetNowScore(ScoreKey(nSelStageId)));
+    const int score = engine::saturate<int>(ScoreManager::getInstance()->GetNowScore(ScoreKey(nSelStageId)));
     pScoreLabel = NumberLabel(OrvikCommon::getInstance()->IntToString(score), 45);
     if (!pScoreLabel) return;
     pScoreLabel->setColor(kPanelText);
@@ -81,7 +82,7 @@ void Game::MakeScore() {
 
 void Game::UpdateScore() {
     if (!pScoreLabel || !pScoreBg) return;
-    const int score = static_cast<int>(ScoreManager::getInstance()->GetNowScore(ScoreKey(nSelStageId)));
+    const int score = engine::saturate<int>(ScoreManager::getInstance()->GetNowScore(ScoreKey(nSelStageId)));
     pScoreLabel->setString(OrvikCommon::getInstance()->IntToString(score));
     CentreOnPanel(pScoreLabel, pScoreBg, 48);
 }

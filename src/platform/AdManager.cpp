@@ -5,6 +5,7 @@
 #include "data/CoolTimeData.h"
 #include "data/GameData.h"
 #include "data/MoneyData.h"
+#include "engine/base/Saturate.h"
 #include "game/Game.h"
 #include "platform/HostCalls.h"
 #include "state/CoolTimeManager.h"
@@ -47,7 +48,7 @@ void AdManager::SetAd() { InitAdForPaid(); }
 
 void AdManager::ShowVideoAd(int code) {
     if (code == 0) return;
-    if (code == 1 && pAdData) pAdData->nDailyVideoCnt += 1;
+    if (code == 1 && pAdData) pAdData->nDailyVideoCnt = engine::saturatingAdd(pAdData->nDailyVideoCnt, 1);
     HostCallVoid(HostMethods::ShowVideoAd, {std::to_string(code)});
 }
 

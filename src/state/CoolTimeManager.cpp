@@ -4,6 +4,7 @@
 #include "data/WholeNumbers.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturate.h"
 #include "state/RecordLists.h"
 #include "state/ManagerSupport.h"
 
@@ -20,6 +21,9 @@ int64_t Now() { return engine::Clock::shared().unixSeconds(); }
 int LimitOf(const CoolTimeItem* item) {
     return item->bAdjustCoolTime ? item->nAdjustDelayCoolTime : item->nCoolTime;
 }
+
+// what is left to count; stored values of any size give an answer, not an overflow
+int RemainOf(const CoolTimeItem* item) { return engine::saturatingSub(LimitOf(item), item->nNowCoolTimeSec); }
 
 } // namespace
 
@@ -57,13 +61,13 @@ bool CoolTimeManager::CheckCoolTimeDone(const std::string& id) const {
 
 int CoolTimeManager::GetRemainCoolTimeGap(const std::string& id) const {
     const CoolTimeItem* item = FindOrReport(id);
-    return item ? LimitOf(item) - item->nNowCoolTimeSec : 0;
+    return item ? RemainOf(item) : 0;
 }
 
 std::string CoolTimeManager::GetRemainCoolTimeStr(const std::string& id) const {
     const CoolTimeItem* item = FindOrReport(id);
     if (!item) return FormatRemainTime(0);
-    int remain = LimitOf(item) - item->nNowCoolTimeSec;
+    int remain = RemainOf(item);
     if (remain == 0) remain = item->nCoolTime;
     return FormatRemainTime(remain);
 }
@@ -72,7 +76,7 @@ int CoolTimeManager::GetRemainCoolTimeGapForLocalPush() const {
     if (!pCoolTimeData) return 0;
     int largest = 0;
     for (const CoolTimeItem* item : Items<CoolTimeItem>(pCoolTimeData->arCoolTimeList))
-        if (item->bEnableCoolTime) largest = std::max(largest, LimitOf(item) - item->nNowCoolTimeSec);
+        if (item->bEnableCoolTime) largest = std::max(largest, RemainOf(item));
     return largest;
 }
 
@@ -103,11 +107,13 @@ void CoolTimeManager::AdjustCoolTime() {
         const int64_t away = now - item->nLastPrevCoolTime;
         if (away < 0) {
             // the clock went backwards: count up to the lost span, keep what was counted
+            // a stamp from the future (a damaged or foreign one) never makes a wait longer than
+            // the timer's own
             item->bAdjustCoolTime = true;
-            item->nAdjustDelayCoolTime = ClampToInt(-away);
+            item->nAdjustDelayCoolTime = ClampToInt(std::min<int64_t>(-away, std::max(item->nCoolTime, 0)));
             continue;
         }
-        const int64_t counted = item->nNowCoolTimeSec + away;
+        const int64_t counted = engine::saturatingAdd<int64_t>(std::max(item->nNowCoolTimeSec, 0), away);
         if (item->nCoolTime > 0 && counted >= item->nCoolTime) {
             item->bCoolTimeDone = true;
             item->nNowCoolTimeSec = static_cast<int>(counted % item->nCoolTime);
@@ -123,8 +129,8 @@ void CoolTimeManager::ControllCoolTime(float /*elapsed*/) {
         if (!IsRunning(item)) continue;
         const int limit = LimitOf(item);
         if (item->nNowCoolTimeSec >= limit) item->nNowCoolTimeSec = 1;
-        else item->nNowCoolTimeSec += 1;
-        if (limit - item->nNowCoolTimeSec <= 0) {
+        else item->nNowCoolTimeSec = engine::saturatingAdd(item->nNowCoolTimeSec, 1);
+        if (RemainOf(item) <= 0) {
             item->bCoolTimeDone = true;
             if (item->bAdjustCoolTime) {
                 item->bAdjustCoolTime = false;

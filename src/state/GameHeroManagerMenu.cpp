@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/GameHeroData.h"
 #include "data/MoneyData.h"
+#include "engine/base/Saturate.h"
 #include "state/ManagerSupport.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
@@ -75,7 +76,7 @@ void GameHeroManager::UpgradeAutoCoinMax(engine::Ref* /*sender*/) {
         return;
     }
     common->PlayEffect("buy_sucess.wav", 0.7f);
-    money->UseCash(static_cast<int>(price));
+    money->UseCash(engine::saturate<int>(price));
     RefreshTopBarMoney();
     IncreaseMaxAutoCoin();
     GameData::getInstance()->SaveTogether({pGameHeroData, money->pMoneyData});   // the cap with its gems

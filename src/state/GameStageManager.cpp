@@ -2,6 +2,7 @@
 
 #include "data/GameHelperData.h"
 #include "data/GameStageData.h"
+#include "engine/base/Saturate.h"
 #include "state/GameBallManager.h"
 #include "state/ManagerSupport.h"
 #include "state/RecordLists.h"
@@ -83,7 +84,7 @@ int GameStageManager::GetStagePrice(int id) const {
     const StageItem* stage = GetStageItem(id);
     if (!stage) return 0;
     // a stage whose day has come costs nothing; it never pays gems back
-    return std::max(0, (stage->STAGE_DAY - DayCount()) * kGemsPerDay);
+    return std::max(0, engine::saturatingMul(engine::saturatingSub(stage->STAGE_DAY, DayCount()), kGemsPerDay));
 }
 
 void GameStageManager::StageOpenByDay() {

@@ -5,6 +5,7 @@
 #include "data/GameBallData.h"
 #include "data/GameHelperData.h"
 #include "data/MoneyData.h"
+#include "engine/base/Saturate.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -53,7 +54,7 @@ void Main::CountNewDay() {
     const int today = OrvikCommon::getInstance()->getDayMMdd();
     if (!profile || !IsMonthDay(today) || profile->nDay == today) return;
     profile->nDay = today;
-    profile->nDayCount += 1;
+    profile->nDayCount = engine::saturatingAdd(profile->nDayCount, 1);
     AdManager::getInstance()->InitDailyVideoLimit();
 }
 

@@ -1,20 +1,12 @@
 #include "engine/base/Value.h"
 
+#include "engine/base/Saturate.h"
+
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
 namespace engine {
 
 namespace {
-
-// Truncation toward zero, kept inside int: out-of-range doubles (and NaN) must not be cast raw.
-int truncateToInt(double d) {
-    if (std::isnan(d)) return 0;
-    if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (d <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(d);
-}
 
 template <class T>
 T* autoreleased(T* object) {
@@ -27,7 +19,7 @@ void releaseIfAny(Ref* object) { if (object) object->release(); }
 
 } // namespace
 
-Number* Number::create(double value) { return autoreleased(new Number(value, truncateToInt(value))); }
+Number* Number::create(double value) { return autoreleased(new Number(value, saturate<int>(value))); }
 Number* Number::createInt(int value) { return autoreleased(new Number(value, value)); }
 
 Boolean* Boolean::create(bool value) { return autoreleased(new Boolean(value)); }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Saturate.h"
 #include "engine/scene/Create.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
@@ -46,10 +47,16 @@ Texture* makeDotTexture() {
 
 using Values = std::map<std::string, std::string>;
 
+// a value that is not a finite number (text, "nan", beyond a float) counts as missing
 float number(const Values& v, const char* key, float fallback) {
     const auto it = v.find(key);
-    return it == v.end() ? fallback : std::strtof(it->second.c_str(), nullptr);
+    if (it == v.end()) return fallback;
+    const float value = std::strtof(it->second.c_str(), nullptr);
+    return std::isfinite(value) ? value : fallback;
 }
+
+// more would only cost memory and frames: no effect of ours comes near it
+constexpr int kMostParticles = 10000;
 
 void colour(const Values& v, const char* prefix, float out[4]) {
     static constexpr const char* kParts[] = {"Red", "Green", "Blue", "Alpha"};
@@ -91,7 +98,7 @@ bool ParticleSystem::parsePlist(const std::string& xml, Config& out, std::string
     if (number(values, "emitterType", 0) != 0) log("ParticleSystem: only gravity emitters are drawn; treating as one");
 
     Config c;
-    c.maxParticles = static_cast<int>(number(values, "maxParticles", 0));
+    c.maxParticles = std::min(saturate<int>(number(values, "maxParticles", 0)), kMostParticles);
     c.duration = number(values, "duration", -1);
     c.life = number(values, "particleLifespan", 1);
     c.lifeVar = number(values, "particleLifespanVariance", 0);
@@ -118,7 +125,7 @@ bool ParticleSystem::parsePlist(const std::string& xml, Config& out, std::string
     colour(values, "startColorVariance", c.startColorVar);
     colour(values, "finishColor", c.endColor);
     colour(values, "finishColorVariance", c.endColorVar);
-    c.blend = static_cast<int>(number(values, "blendFuncDestination", 771)) == kGlOne ? BlendMode::Additive
+    c.blend = saturate<int>(number(values, "blendFuncDestination", 771)) == kGlOne ? BlendMode::Additive
                                                                                       : BlendMode::Alpha;
     if (const auto it = values.find("textureFileName"); it != values.end()) c.textureFile = it->second;
     out = c;
