@@ -20,10 +20,7 @@ bool MenuItemImage::init(const std::string& normalImage, const std::string& sele
                          const std::string& disabledImage, const Callback& callback) {
     setAnchorPoint({0.5f, 0.5f});
     normal_ = placeImage(nullptr, normalImage);
-    if (!normal_) {
-        log("MenuItemImage: no normal image '%s'", normalImage.c_str());
-        return false;
-    }
+    if (!normal_) return false;   // the texture cache reported the image, once
     setContentSize(normal_->getContentSize());
     selectedImage_ = placeImage(nullptr, selectedImage);
     disabled_ = placeImage(nullptr, disabledImage);

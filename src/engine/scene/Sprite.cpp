@@ -12,12 +12,8 @@ namespace engine {
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& imageFile) {
-    SpriteFrame* frame = SpriteFrame::create(imageFile);
-    if (!frame) {
-        log("Sprite: cannot show '%s'", imageFile.c_str());
-        return nullptr;
-    }
-    return createWithSpriteFrame(frame);
+    // an image that cannot be had was reported by the texture cache, once
+    return createWithSpriteFrame(SpriteFrame::create(imageFile));
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) { return createWithSpriteFrame(SpriteFrame::createWithTexture(texture)); }

@@ -17,10 +17,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     if (const auto it = frames_.find(name); it != frames_.end()) return it->second.get();
     SpriteFrame* frame = SpriteFrame::create(name);
-    if (!frame) {
-        log("SpriteFrameCache: no frame '%s'", name.c_str());
-        return nullptr;
-    }
+    if (!frame) return nullptr;   // the texture cache reported the image, once
     frames_[name] = frame;
     return frame;
 }

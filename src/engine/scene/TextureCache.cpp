@@ -19,18 +19,23 @@ std::string TextureCache::keyFor(const std::string& name) const {
 Texture* TextureCache::addImage(const std::string& name) {
     if (name.empty()) return nullptr;
     const std::string full = FileUtils::shared().fullPathForFilename(name);
-    if (const auto it = textures_.find(full.empty() ? name : full); it != textures_.end()) return it->second.get();
+    const std::string key = full.empty() ? name : full;
+    if (const auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+    // an image that failed once is neither looked for nor decoded again, nor reported again
+    if (unusable_.count(key)) return nullptr;
     if (full.empty()) {
+        unusable_.insert(key);
         log("TextureCache: image '%s' not found", name.c_str());
         return nullptr;
     }
     GraphicsDevice* device = GraphicsDevice::current();
     if (!device) {
-        log("TextureCache: no graphics device to load '%s'", name.c_str());
+        if (noDeviceReported_.insert(name).second) log("TextureCache: no graphics device to load '%s'", name.c_str());
         return nullptr;
     }
     Texture* texture = device->loadImage(full);
     if (!texture) {
+        unusable_.insert(key);
         log("TextureCache: image '%s' could not be read", full.c_str());
         return nullptr;
     }
@@ -45,7 +50,9 @@ Texture* TextureCache::getTextureForKey(const std::string& name) const {
 }
 
 void TextureCache::addTexture(Texture* texture, const std::string& key) {
-    if (texture && !key.empty()) textures_[key] = texture;
+    if (!texture || key.empty()) return;
+    textures_[key] = texture;
+    unusable_.erase(key);
 }
 
 void TextureCache::removeTexture(Texture* texture) {
@@ -63,6 +70,9 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    unusable_.clear();   // the files may have changed since
+}
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -17,7 +18,8 @@ class TextureCache {
 public:
     static TextureCache& shared();
 
-    // loading: null (and a log line) when the image is missing or unreadable
+    // loading: null when the image is missing or unreadable, with one log line per image however
+    // often it is asked for
     Texture*            addImage(const std::string& name);
     Texture*            getTextureForKey(const std::string& name) const;
     // a made texture under a name of its own
@@ -35,6 +37,8 @@ private:
     std::string         keyFor(const std::string& name) const;
 
     std::map<std::string, RefPtr<Texture>> textures_;
+    std::set<std::string> unusable_;          // names or paths that were not found or not readable
+    std::set<std::string> noDeviceReported_;
 };
 
 } // namespace engine
