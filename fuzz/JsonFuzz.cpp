@@ -1,21 +1,20 @@
-// libFuzzer target for the JSON reader: any input must parse or be refused without a fault, and
-// whatever parses must print to text that parses back to the same print.
-//   clang++ -std=c++20 -g -fsanitize=fuzzer,address,undefined -Isrc fuzz/JsonFuzz.cpp \
-//       src/engine/base/{Json,Value,Ref,Log}.cpp -lcjson -o json_fuzz
+// JSON text to the value objects: any input parses or is refused without a fault, and whatever
+// parses prints to text that parses back to the same print.
+#include "FuzzSupport.h"
+
 #include "engine/base/Json.h"
 
-#include <cstdint>
-#include <cstdlib>
-#include <string_view>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    fuzz::SetUpOnce();
+    const std::string_view text = fuzz::Text(data, size);
     if (engine::Ref* value = engine::Json::parse(text)) {
         const std::string printed = engine::Json::print(value);
         engine::Ref* again = engine::Json::parse(printed);   // null for a lone out-of-range number
-        if (engine::Json::print(again) != printed) std::abort();
+        if (engine::Json::print(again) != printed) fuzz::Broken("a printed value reads back differently");
     }
-    engine::Json::parseObject(text);
-    engine::AutoreleasePool::shared().drain();
+    if (engine::Dictionary* object = engine::Json::parseObject(text)) {
+        if (!engine::Json::parseObject(engine::Json::print(object))) fuzz::Broken("a printed object is no object");
+    }
+    fuzz::EndOfInput();
     return 0;
 }

@@ -91,7 +91,8 @@ bool ParticleSystem::parsePlist(const std::string& xml, Config& out, std::string
         if (kind == "true" || kind == "false") text = kind == "true" ? "1" : "0";
         values[key->GetText()] = text;
     }
-    if (!values.count("maxParticles") || number(values, "maxParticles", 0) <= 0) {
+    // a count below one particle (0.5 among them) is no count
+    if (!values.count("maxParticles") || number(values, "maxParticles", 0) < 1) {
         error = "maxParticles is missing";
         return false;
     }

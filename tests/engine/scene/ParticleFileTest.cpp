@@ -16,7 +16,7 @@ std::string Plist(const std::string& maxParticles, const std::string& extra = ""
 }
 
 TEST(ParticleFile, ACountThatIsNoFiniteNumberOrNotPositiveIsRefused) {
-    for (const char* count : {"nan", "-nan", "inf", "-inf", "1e99", "0", "-3", "lots"}) {
+    for (const char* count : {"nan", "-nan", "inf", "-inf", "1e99", "0", "0.5", "-3", "lots"}) {
         ParticleSystem::Config config;
         std::string error;
         EXPECT_FALSE(ParticleSystem::parsePlist(Plist(count), config, error)) << count;
