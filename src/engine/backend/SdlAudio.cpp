@@ -34,7 +34,7 @@ SdlAudio::~SdlAudio() {
 
 std::string SdlAudio::resolve(const std::string& file) {
     const std::string path = FileUtils::shared().fullPathForFilename(file);
-    if (path.empty()) log("SdlAudio: sound '%s' not found", file.c_str());
+    if (path.empty()) logOnce("sound:" + file, "SdlAudio: sound '%s' not found", file.c_str());
     return path;
 }
 
@@ -43,7 +43,7 @@ Mix_Music* SdlAudio::music(const std::string& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     Mix_Music* m = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!m) {
-        log("SdlAudio: cannot decode '%s': %s", path.c_str(), Mix_GetError());
+        logOnce("sound:" + path, "SdlAudio: cannot decode '%s': %s", path.c_str(), Mix_GetError());
         return nullptr;
     }
     music_[path] = m;
@@ -55,7 +55,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!c) {
-        log("SdlAudio: cannot decode '%s': %s", path.c_str(), Mix_GetError());
+        logOnce("sound:" + path, "SdlAudio: cannot decode '%s': %s", path.c_str(), Mix_GetError());
         return nullptr;
     }
     chunks_[path] = c;

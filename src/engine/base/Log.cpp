@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <set>
 
 namespace engine {
 
@@ -11,6 +12,7 @@ struct LogState {
     std::function<void(const std::string&)> sink;
     std::function<void(const MessageBoxEntry&)> presenter;
     std::vector<MessageBoxEntry> journal;
+    std::set<std::string> said;           // the keys of logOnce
     bool verbose = true;
     bool journalsKept = true;
 };
@@ -59,6 +61,14 @@ void log(const char* format, ...) {
 void logDebug(const char* format, ...) {
     // not even formatted when nobody reads it: some lines carry a whole record
     if (!format || !state().verbose) return;
+    va_list args;
+    va_start(args, format);
+    writeFormatted(format, args);
+    va_end(args);
+}
+
+void logOnce(const std::string& key, const char* format, ...) {
+    if (!format || !state().said.insert(key).second) return;
     va_list args;
     va_start(args, format);
     writeFormatted(format, args);

@@ -15,6 +15,9 @@ namespace engine {
 // logging: log for warnings, errors and the few events worth a line, logDebug for diagnostics
 void            log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void            logDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// a line said once per key for the life of the program: a file that cannot be used is named once,
+// however often it is asked for
+void            logOnce(const std::string& key, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void            setLogVerbose(bool on);
 bool            isLogVerbose();
 void            setLogSink(std::function<void(const std::string& line)> sink);   // empty: stderr

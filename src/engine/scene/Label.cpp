@@ -42,7 +42,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     const std::string path = FileUtils::shared().fullPathForFilename(fontFile);
     GraphicsDevice* device = GraphicsDevice::current();
     if (path.empty() || !device || !device->canUseFont(path, pixelSizeFor(fontSize))) {
-        log("Label: font '%s' cannot be used", fontFile.c_str());
+        logOnce("font:" + fontFile, "Label: font '%s' cannot be used", fontFile.c_str());
         return nullptr;
     }
     return createAutoreleased<Label>(text, path, fontSize, dimensions, hAlign, vAlign);
