@@ -11,8 +11,12 @@ class GameControls {
 public:
     virtual                 ~GameControls() = default;
 
-    // input on the field, in design units
+    // input on the field, in design units: a tap is a press and a release at once; a finger (0 is
+    // the mouse) can also be pressed, moved and released over several frames, as in a drag
     virtual void            Tap(const engine::Vec2& point) = 0;
+    virtual void            Press(const engine::Vec2& point, int finger) = 0;
+    virtual void            Move(const engine::Vec2& point, int finger) = 0;
+    virtual void            Release(const engine::Vec2& point, int finger) = 0;
     virtual void            Back() = 0;
 
     // the app as the system sees it

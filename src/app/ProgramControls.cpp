@@ -5,19 +5,27 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 
+namespace {
+engine::EventDispatcher& Events() { return *engine::Director::getInstance()->getEventDispatcher(); }
+}
+
 ProgramControls::ProgramControls(engine::SdlPlatform& platform_) : platform(platform_) {}
 
 void ProgramControls::Tap(const engine::Vec2& point) {
-    engine::EventDispatcher* const events = engine::Director::getInstance()->getEventDispatcher();
-    const int id = nextTouchId++;
-    events->queueTouchBegan(id, point);
-    events->queueTouchEnded(id, point);
+    const int id = nextTapTouch++;
+    Events().queueTouchBegan(id, point);
+    Events().queueTouchEnded(id, point);
 }
 
+void ProgramControls::Press(const engine::Vec2& point, int finger) { Events().queueTouchBegan(finger, point); }
+
+void ProgramControls::Move(const engine::Vec2& point, int finger) { Events().queueTouchMoved(finger, point); }
+
+void ProgramControls::Release(const engine::Vec2& point, int finger) { Events().queueTouchEnded(finger, point); }
+
 void ProgramControls::Back() {
-    engine::EventDispatcher* const events = engine::Director::getInstance()->getEventDispatcher();
-    events->queueKey(engine::KeyCode::Back, true);
-    events->queueKey(engine::KeyCode::Back, false);
+    Events().queueKey(engine::KeyCode::Back, true);
+    Events().queueKey(engine::KeyCode::Back, false);
 }
 
 void ProgramControls::Screenshot(const std::string& file) {

@@ -10,10 +10,16 @@ class SdlPlatform;
 
 class ProgramControls : public GameControls {
 public:
+    // taps get touch ids of their own, past those of the mouse (0) and a window's fingers
+    static constexpr int    kFirstTapTouch = 2000000;
+
     explicit                ProgramControls(engine::SdlPlatform& platform);
 
     // what the script, the bot and the player's window can ask for
     void                    Tap(const engine::Vec2& point) override;
+    void                    Press(const engine::Vec2& point, int finger) override;
+    void                    Move(const engine::Vec2& point, int finger) override;
+    void                    Release(const engine::Vec2& point, int finger) override;
     void                    Back() override;
     void                    Screenshot(const std::string& file) override;
     void                    Background() override;
@@ -22,5 +28,5 @@ public:
 
 private:
     engine::SdlPlatform&    platform;
-    int                     nextTouchId = 0;
+    int                     nextTapTouch = kFirstTapTouch;
 };

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
     // ends the engine's loop) or the time is up; the program's clock is game time, and keeps
     // running while the app is away ---------------------------------------------------------------
     ProgramControls controls(platform);
-    AutoplayBot bot;
+    AutoplayBot bot(options.seed.value_or(std::random_device{}()));
     double lastStep = 0;
     while (!platform.isQuitting()) {
         const double now = platform.gameTime();

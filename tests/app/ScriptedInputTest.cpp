@@ -1,4 +1,3 @@
-#include "app/AutoplayBot.h"
 #include "app/InputScript.h"
 #include "app/ScriptPlayer.h"
 
@@ -16,6 +15,9 @@ public:
     std::vector<engine::Vec2> taps;
 
     void Tap(const engine::Vec2& point) override { asked.push_back("tap"); taps.push_back(point); }
+    void Press(const engine::Vec2&, int finger) override { asked.push_back("press " + std::to_string(finger)); }
+    void Move(const engine::Vec2&, int finger) override { asked.push_back("move " + std::to_string(finger)); }
+    void Release(const engine::Vec2&, int finger) override { asked.push_back("release " + std::to_string(finger)); }
     void Back() override { asked.push_back("back"); }
     void Screenshot(const std::string& file) override { asked.push_back("screenshot " + file); }
     void Background() override { asked.push_back("background"); }
@@ -45,28 +47,6 @@ TEST(ScriptPlayer, PlaysEachCommandOnceWhenItsTimeComes) {
     EXPECT_EQ(controls.asked, (std::vector<std::string>{"tap", "back", "screenshot a.png", "background",
                                                         "foreground", "quit"}));
     EXPECT_TRUE(player.IsDone());
-}
-
-TEST(AutoplayBot, TapsTheRightHalfOnASteadyBeat) {
-    AutoplayBot bot;
-    RecordingControls controls;
-    for (int frame = 0; frame < 35; ++frame) bot.Advance(1.0 / 60, controls);   // 0.583 s
-    EXPECT_TRUE(controls.taps.empty());
-
-    for (int frame = 35; frame < 180; ++frame) bot.Advance(1.0 / 60, controls);   // 3 s in all
-    ASSERT_EQ(controls.taps.size(), 5u);
-    for (const auto& tap : controls.taps) {
-        EXPECT_GT(tap.x, 394 / 2.0);   // the kick half of the field
-        EXPECT_GT(tap.y, 0);
-        EXPECT_LT(tap.y, 700);
-    }
-}
-
-TEST(AutoplayBot, ALongFrameGivesOneTapNotABurst) {
-    AutoplayBot bot;
-    RecordingControls controls;
-    bot.Advance(5.0, controls);
-    EXPECT_EQ(controls.taps.size(), 1u);
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+// ProgramRun — the built program run as a player or a script would: the arguments go to it as they
+// are (no shell), its output is kept, and what it stored can be read back.
+//
+//     const ProgramRun run = RunProgram({"--headless", "--seconds", "3"}, folder);
+//     StoredRecord(folder.path() + "/data", "H_D")   // the profile record, decoded
+#pragma once
+
+#include "support/TempFolder.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Dictionary;
+}
+
+struct ProgramRun {
+    int                     exitCode = -1;
+    std::string             out;
+    std::string             err;
+    double                  seconds = 0;            // wall time it took
+};
+
+// the program built beside the build's assets folder
+std::string                 ProgramPath();
+
+// running: one and wait for it; several at once and wait for all (in the order given). env adds
+// NAME=VALUE entries to the program's environment.
+ProgramRun                  RunProgram(const std::vector<std::string>& args, const TempFolder& folder,
+                                       const std::vector<std::string>& env = {});
+std::vector<ProgramRun>     RunPrograms(const std::vector<std::vector<std::string>>& argsOfEach,
+                                        const TempFolder& folder);
+
+// files: a whole file (empty when it cannot be read); every file under a folder, by relative path
+std::string                 ReadAll(const std::string& path);
+std::map<std::string, std::string> ReadFolder(const std::string& folder);
+
+// the store the program left in a data folder: each record decoded to its JSON text, by slot;
+// one record parsed (autoreleased; null when absent)
+std::map<std::string, std::string> StoredRecords(const std::string& dataDir);
+const engine::Dictionary*   StoredRecord(const std::string& dataDir, const std::string& slot);
