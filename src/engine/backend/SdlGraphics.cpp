@@ -1,6 +1,7 @@
 #include "engine/backend/SdlGraphics.h"
 
 #include "engine/backend/SdlTexture.h"
+#include "engine/backend/SurfaceCoverage.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +9,8 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+
+#include <string_view>
 
 namespace engine {
 
@@ -27,6 +30,9 @@ void prepare(SDL_Texture* handle) {
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, int screenPixelWidth, int screenPixelHeight, float scale)
     : renderer_(renderer), scale_(scale) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+        finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     screen_ = createRenderTarget(screenPixelWidth, screenPixelHeight);
     if (!screen_) log("SdlGraphics: no %d x %d screen target: %s", screenPixelWidth, screenPixelHeight, SDL_GetError());
 }
@@ -48,6 +54,12 @@ Texture* SdlGraphics::wrap(SDL_Texture* handle, int w, int h, bool target) {
     return SdlTexture::adopt(this, handle, w, h, target);
 }
 
+Texture* SdlGraphics::wrapSurface(SDL_Surface* surface) {
+    Texture* texture = wrap(SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, false);
+    if (texture) texture->setCoverage(coverageOf(surface));
+    return texture;
+}
+
 // ---- images -------------------------------------------------------------------------
 
 Texture* SdlGraphics::loadImage(const std::string& fullPath) {
@@ -56,7 +68,7 @@ Texture* SdlGraphics::loadImage(const std::string& fullPath) {
         log("SdlGraphics: cannot read '%s': %s", fullPath.c_str(), IMG_GetError());
         return nullptr;
     }
-    return wrap(SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h, false);
+    return wrapSurface(surface.get());
 }
 
 Texture* SdlGraphics::createTexture(int pixelWidth, int pixelHeight, const uint8_t* rgba) {
@@ -64,7 +76,11 @@ Texture* SdlGraphics::createTexture(int pixelWidth, int pixelHeight, const uint8
     SDL_Texture* handle =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixelWidth, pixelHeight);
     if (handle) SDL_UpdateTexture(handle, nullptr, rgba, pixelWidth * 4);
-    return wrap(handle, pixelWidth, pixelHeight, false);
+    Texture* texture = wrap(handle, pixelWidth, pixelHeight, false);
+    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), pixelWidth, pixelHeight, 32,
+                                                       pixelWidth * 4, SDL_PIXELFORMAT_RGBA32));
+    if (texture && view) texture->setCoverage(coverageOf(view.get()));
+    return texture;
 }
 
 // ---- text -----------------------------------------------------------------------------
@@ -91,7 +107,7 @@ RenderedText SdlGraphics::renderText(const TextRequest& request) {
     }
     out.pixelWidth = surface->w;
     out.pixelHeight = surface->h;
-    out.texture = wrap(SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h, false);
+    out.texture = wrapSurface(surface.get());
     return out;
 }
 
@@ -115,6 +131,8 @@ Texture* SdlGraphics::createRenderTarget(int pixelWidth, int pixelHeight) {
 Renderer* SdlGraphics::beginTarget(Texture* target, bool clear, Color4B clearColor) {
     auto* sdl = static_cast<SdlTexture*>(target);
     if (!sdl || !sdl->isTarget() || !sdl->handle()) return nullptr;
+    // what the target around it asked for goes first, into that target
+    if (!targets_.empty()) targets_.back().renderer->flush();
     SDL_SetRenderTarget(renderer_, sdl->handle());
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (clear) {
@@ -124,21 +142,19 @@ Renderer* SdlGraphics::beginTarget(Texture* target, bool clear, Color4B clearCol
     }
     target->retain();
     targets_.push_back({target, std::make_unique<SdlRenderer>(renderer_, target->getPixelWidth(),
-                                                              target->getPixelHeight(), scale_)});
+                                                              target->getPixelHeight(), scale_, cut_)});
+    targets_.back().renderer->observe(stats_, record_);
     return targets_.back().renderer.get();
 }
 
 void SdlGraphics::endTarget() {
     if (targets_.empty()) return;
+    targets_.back().renderer->flush();
     targets_.back().texture->release();
     targets_.pop_back();
-    if (targets_.empty()) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    SDL_SetRenderTarget(renderer_, static_cast<SdlTexture*>(targets_.back().texture)->handle());
-    targets_.back().renderer->applyClip();
+    SDL_SetRenderTarget(renderer_, targets_.empty() ? nullptr
+                                                    : static_cast<SdlTexture*>(targets_.back().texture)->handle());
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 bool SdlGraphics::readPixels(const Texture* texture, std::vector<uint8_t>& rgba) const {
@@ -169,6 +185,19 @@ bool SdlGraphics::savePNG(const Texture* texture, const std::string& path) {
         return false;
     }
     return true;
+}
+
+// ---- measuring ------------------------------------------------------------------------
+
+void SdlGraphics::observe(DrawStats* stats, std::vector<RecordedDraw>* record) {
+    stats_ = stats;
+    record_ = record;
+    for (Target& target : targets_) target.renderer->observe(stats, record);
+}
+
+void SdlGraphics::waitForPixels() const {
+    SDL_RenderFlush(renderer_);
+    if (finish_) finish_();
 }
 
 // ---- frames -----------------------------------------------------------------------------

@@ -47,6 +47,14 @@ public:
     Texture*            screen() const { return screen_.get(); }
     bool                readPixels(const Texture* texture, std::vector<uint8_t>& rgba) const;   // RGBA rows, top first
 
+    // measuring: what every target draws is counted into `stats` and copied into `record` until
+    // observe(nullptr, nullptr); waitForPixels returns once everything asked for is on the target
+    void                observe(DrawStats* stats, std::vector<RecordedDraw>* record);
+    void                waitForPixels() const;
+    // every target begun from now on leaves out what cannot show (the default), or draws it all
+    void                setCutting(bool cut) { cut_ = cut; }
+    SDL_Renderer*       sdlRenderer() const { return renderer_; }
+
     // the textures it made, so it can drop their handles when it goes
     void                track(SdlTexture* texture) { live_.insert(texture); }
     void                untrack(SdlTexture* texture) { live_.erase(texture); }
@@ -61,6 +69,7 @@ private:
         std::function<void(bool, const std::string&)> done;
     };
     Texture*            wrap(SDL_Texture* handle, int w, int h, bool target);
+    Texture*            wrapSurface(SDL_Surface* surface);   // with what its pixels cover
 
     SDL_Renderer*       renderer_;
     const float         scale_;
@@ -69,6 +78,10 @@ private:
     std::vector<Target> targets_;        // the nesting of begun targets
     std::vector<Capture> captures_;
     std::set<SdlTexture*> live_;
+    bool                cut_ = true;
+    DrawStats*          stats_ = nullptr;
+    std::vector<RecordedDraw>* record_ = nullptr;
+    void              (*finish_)() = nullptr;   // glFinish, when the renderer draws through GL
 };
 
 } // namespace engine

@@ -6,8 +6,14 @@
 
 namespace engine {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int pixelWidth, int pixelHeight, float scale)
-    : renderer_(renderer), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), scale_(scale) {}
+namespace {
+// a colour fill: every pixel of it is what the vertex colours say
+const TextureCoverage kFill{{0, 0, 1, 1}, {0, 0, 1, 1}};
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int pixelWidth, int pixelHeight, float scale, bool cut)
+    : renderer_(renderer), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), scale_(scale),
+      queue_(pixelWidth, pixelHeight, cut) {}
 
 void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount, BlendMode blend) {
@@ -17,9 +23,6 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         handle = static_cast<const SdlTexture*>(texture)->handle();
         if (!handle) return;   // its device is gone
     }
-    const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (handle) SDL_SetTextureBlendMode(handle, mode);
-    else SDL_SetRenderDrawBlendMode(renderer_, mode);
     scratch_.resize(static_cast<std::size_t>(vertexCount));
     const float height = static_cast<float>(pixelHeight_);
     for (int i = 0; i < vertexCount; ++i) {
@@ -28,8 +31,55 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
                                                  {v.color.r, v.color.g, v.color.b, v.color.a},
                                                  {v.uv.x, v.uv.y}};
     }
-    SDL_RenderGeometry(renderer_, handle, scratch_.data(), vertexCount, indices, indices ? indexCount : 0);
+    SDL_Rect clip;
+    const bool clipped = currentClip(clip);
+    queue_.add(handle, texture ? texture->getCoverage() : kFill, blend == BlendMode::Additive, scratch_.data(),
+               vertexCount, indices, indices ? indexCount : 0, clipped ? &clip : nullptr);
 }
+
+void SdlRenderer::flush() {
+    if (queue_.empty()) return;
+    queue_.flush([this](const ReadyDraw& draw) { submit(draw); });
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::observe(DrawStats* stats, std::vector<RecordedDraw>* record) {
+    stats_ = stats;
+    record_ = record;
+}
+
+// the one place that draws
+void SdlRenderer::submit(const ReadyDraw& draw) {
+    SDL_RenderSetClipRect(renderer_, draw.clip);
+    if (draw.texture) SDL_SetTextureBlendMode(draw.texture, draw.blend);
+    else SDL_SetRenderDrawBlendMode(renderer_, draw.blend);
+    SDL_RenderGeometry(renderer_, draw.texture, draw.vertices, draw.vertexCount, draw.indices, draw.indexCount);
+    if (stats_) count(draw);
+    if (record_) {
+        RecordedDraw& copy = record_->emplace_back();
+        copy.texture = draw.texture;
+        copy.blend = draw.blend;
+        copy.clipped = draw.clip != nullptr;
+        if (draw.clip) copy.clip = *draw.clip;
+        copy.vertices.assign(draw.vertices, draw.vertices + draw.vertexCount);
+        if (draw.indices) copy.indices.assign(draw.indices, draw.indices + draw.indexCount);
+    }
+}
+
+void SdlRenderer::count(const ReadyDraw& draw) {
+    ++stats_->calls;
+    SDL_Rect clip{0, 0, pixelWidth_, pixelHeight_};
+    if (draw.clip) SDL_IntersectRect(draw.clip, &clip, &clip);
+    const int corners = draw.indices ? draw.indexCount : draw.vertexCount;
+    double area = 0;
+    for (int i = 0; i + 2 < corners; i += 3) {
+        const auto at = [&](int k) { return draw.vertices[draw.indices ? draw.indices[i + k] : i + k].position; };
+        area += clippedTriangleArea(at(0), at(1), at(2), clip);
+    }
+    (draw.blend == SDL_BLENDMODE_NONE ? stats_->opaquePixels : stats_->blendedPixels) += area;
+}
+
+// ---- clipping ------------------------------------------------------------------------------
 
 void SdlRenderer::pushClip(const Rect& worldRect) {
     const int x0 = static_cast<int>(std::floor(worldRect.getMinX() * scale_));
@@ -41,24 +91,18 @@ void SdlRenderer::pushClip(const Rect& worldRect) {
     SDL_Rect inner;
     if (!SDL_IntersectRect(&rect, &outer, &inner)) inner = {outer.x, outer.y, 0, 0};
     clips_.push_back(inner);
-    applyClip();
 }
 
 void SdlRenderer::popClip() {
-    if (clips_.empty()) return;
-    clips_.pop_back();
-    applyClip();
+    if (!clips_.empty()) clips_.pop_back();
 }
 
-void SdlRenderer::applyClip() const {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    SDL_Rect rect = clips_.back();
+bool SdlRenderer::currentClip(SDL_Rect& rect) const {
+    if (clips_.empty()) return false;
+    rect = clips_.back();
     // SDL treats an empty clip as none; clip to a spot outside the target instead
     if (rect.w == 0 || rect.h == 0) rect = {pixelWidth_ + 1, pixelHeight_ + 1, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    return true;
 }
 
 } // namespace engine

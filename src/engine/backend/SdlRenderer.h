@@ -1,8 +1,12 @@
 // SdlRenderer — the Renderer over SDL_RenderGeometry for one target of a known pixel size.
 //
-// Design units map to pixels by the content scale, y flipped (design y up, pixels y down).
+// Design units map to pixels by the content scale, y flipped (design y up, pixels y down). Draws
+// wait in a DrawQueue until flush, which the device calls when the target ends (or another begins
+// inside it), so what cannot show is left out before anything reaches SDL.
 #pragma once
 
+#include "engine/backend/DrawQueue.h"
+#include "engine/backend/DrawStats.h"
 #include "engine/scene/Renderer.h"
 
 #include <SDL.h>
@@ -13,23 +17,36 @@ namespace engine {
 
 class SdlRenderer : public Renderer {
 public:
-                        SdlRenderer(SDL_Renderer* renderer, int pixelWidth, int pixelHeight, float scale);
+    // cut: leave out what cannot show (see DrawQueue)
+                        SdlRenderer(SDL_Renderer* renderer, int pixelWidth, int pixelHeight, float scale,
+                                    bool cut = true);
 
+    // Renderer
     void                drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                                       const int* indices, int indexCount, BlendMode blend) override;
     void                pushClip(const Rect& worldRect) override;
     void                popClip() override;
 
-    // sets the SDL clip of this target again (after another target was drawn)
-    void                applyClip() const;
+    // sends what waits to SDL (this target must be SDL's current one)
+    void                flush();
+
+    // measuring: pixels counted into `stats` and calls copied into `record` (each may be null)
+    void                observe(DrawStats* stats, std::vector<RecordedDraw>* record);
 
 private:
+    bool                currentClip(SDL_Rect& rect) const;   // false when nothing clips
+    void                submit(const ReadyDraw& draw);
+    void                count(const ReadyDraw& draw);
+
     SDL_Renderer*       renderer_;
     const int           pixelWidth_;
     const int           pixelHeight_;
     const float         scale_;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> scratch_;
+    DrawQueue           queue_;
+    DrawStats*          stats_ = nullptr;
+    std::vector<RecordedDraw>* record_ = nullptr;
 };
 
 } // namespace engine

@@ -16,12 +16,24 @@ namespace engine {
 class Renderer;
 enum class TextHAlignment;
 
+// What a texture's pixels hold, so that drawing can leave out what shows nothing: the part that is
+// not fully transparent, and a rectangle that is fully opaque (uv 0..1, v down; kept a texel inside
+// and outside the pixels, so filtering near an edge reads only what the rectangle says).
+struct TextureCoverage {
+    Rect                visible{0, 0, 1, 1};
+    Rect                opaque;                             // empty: nothing is known to be opaque
+};
+
 class Texture : public Ref {
 public:
     // size
     int                 getPixelWidth() const { return pixelWidth_; }
     int                 getPixelHeight() const { return pixelHeight_; }
     Size                getContentSize() const;            // in design units, at the director's content scale
+
+    // what its pixels hold (by default: anything, nothing known opaque)
+    const TextureCoverage& getCoverage() const { return coverage_; }
+    void                setCoverage(const TextureCoverage& coverage) { coverage_ = coverage; }
 
     // where it came from (empty for made textures)
     const std::string&  getPath() const { return path_; }
@@ -34,6 +46,7 @@ private:
     const int           pixelWidth_;
     const int           pixelHeight_;
     std::string         path_;
+    TextureCoverage     coverage_;
 };
 
 // How a text is to be rendered: white glyphs, the node tints them.
