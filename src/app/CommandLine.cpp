@@ -29,9 +29,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     CommandLine& o = result.options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        // an option's value; the next option is never taken for one
+        // an option's value; the next option, or nothing at all, is never taken for one
         auto value = [&](std::string& out) {
-            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0' || std::string_view(argv[i + 1]).starts_with("--")) {
                 result.error = std::string(arg) + " needs a value";
                 return false;
             }

@@ -37,7 +37,7 @@ TEST(CommandLine, RejectsBadInput) {
         {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-0.5"}, {"--seconds", "ten"},
         {"--seconds", ""}, {"--seconds", " 5"}, {"--seconds", "1e999"}, {"--seed", "nan"}, {"--seed", "1.5"},
         {"--seed", "4294967296"}, {"--time", "nan"}, {"--time", "-1"}, {"--time", "1e300"},
-        {"--seconds", "--headless"}, {"--data-dir", "--headless"}, {"--headless", "--script"},
+        {"--seconds", "--headless"}, {"--data-dir", "--headless"}, {"--headless", "--script"}, {"--data-dir", ""},
     };
     for (const auto& args : cases) {
         const CommandLineResult r = Parse(args);

@@ -17,6 +17,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "engine/store/UserDefault.h"
 #include "platform/AdManager.h"
 #include "state/CoolTimeManager.h"
 #include "state/GameBallManager.h"
@@ -58,6 +59,12 @@ TEST(MainShield, ExactlyThreeGemsBuyTheShieldForTheNextRun) {
 
     q.f.tapNode(q.shieldCaption()->getParent());
     q.f.h().frame();
+    EXPECT_EQ(MoneyManager::getInstance()->GetCash(), 0);
+    EXPECT_TRUE(GameBallManager::getInstance()->pGameBallData->bBallShield);
+    // the shield and its gems are in the store at once, as a start after a crash would find them
+    engine::UserDefault::shared().reload();
+    MoneyManager::getInstance()->InitData();
+    GameBallManager::getInstance()->InitData();
     EXPECT_EQ(MoneyManager::getInstance()->GetCash(), 0);
     EXPECT_TRUE(GameBallManager::getInstance()->pGameBallData->bBallShield);
     EXPECT_EQ(q.shieldCaption(), nullptr) << "the offer is gone";
