@@ -60,6 +60,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         else if (arg == "--country") { if (!value(o.country)) break; }
         else if (arg == "--screenshot") { if (!value(o.screenshot)) break; }
         else if (arg == "--script") { if (!value(o.script)) break; }
+        else if (arg == "--record") { if (!value(o.record)) break; }
         else if (arg == "--seed") {
             if (!number(n, 0, kLargestSeed, "a whole number from 0 to 4294967295")) break;
             if (n != std::floor(n)) { result.error = "--seed must be a whole number"; break; }
@@ -92,8 +93,14 @@ std::string CommandLineHelp(const std::string& program) {
            "  --seconds N         run N seconds of game time, then leave as if sent to the background\n"
            "  --screenshot FILE   save the last frame as a PNG at exit\n"
            "  --autoplay          let a bot tap for the player\n"
-           "  --script FILE       play timed input: \"7.5 tap 300 250\", \"9 back\", \"12 screenshot F\",\n"
-           "                      \"20 background\", \"25 foreground\", \"30 quit\"; # starts a comment\n"
+           "  --script FILE       play timed input, one command a line, at seconds since launch on the\n"
+           "                      program's clock: \"7.5 tap 300 250\" (design units), \"8 press 120 300\",\n"
+           "                      \"8.2 move 120 340\", \"8.5 release 120 360\" (the mouse, or the finger whose\n"
+           "                      number follows), \"9 back\", \"12 screenshot F\", \"20 background\",\n"
+           "                      \"25 foreground\", \"30 quit\"; # starts a comment\n"
+           "  --record FILE       write every input of the session to FILE as such a script; --script\n"
+           "                      FILE with the same --seed, --time, --lang, --country and data folder\n"
+           "                      plays the session again (its first lines say how it was started)\n"
            "  --log-host          print every host call as one JSON line on standard error\n"
            "  --verbose           print the debug lines too (what every save writes, ...)\n"
            "  --help              show this text\n";
