@@ -16,6 +16,7 @@ struct CommandLine {
     std::string             screenshot;         // PNG of the last frame, written at exit
     bool                    autoplay = false;
     std::string             script;
+    std::string             record;             // every input of the session, written as a script
     bool                    logHost = false;
     bool                    verbose = false;    // the debug lines too
     bool                    help = false;

@@ -9,9 +9,12 @@
 
 class ScriptPlayer {
 public:
+    // a script's times are read to the millisecond: a command is due up to this much before its time
+    static constexpr double kTimeSlack = 0.001;
+
     explicit                ScriptPlayer(std::vector<ScriptCommand> commands);
 
-    // plays, in script order, every command due at or before `now` (seconds since launch)
+    // plays, in script order, every command due at `now` (seconds since launch) or before
     void                    Advance(double now, GameControls& controls);
     bool                    IsDone() const { return next >= commands.size(); }
 

@@ -6,9 +6,12 @@
 #include "app/InputScript.h"
 #include "app/ProgramControls.h"
 #include "app/ScriptPlayer.h"
+#include "app/SessionRecorder.h"
 #include "engine/backend/SdlPlatform.h"
+#include "engine/base/Clock.h"
 #include "engine/store/FileUtils.h"
 #include "engine/store/FolderLock.h"
+#include "host/DesktopHost.h"
 
 #include <cstdio>
 #include <fstream>
@@ -17,6 +20,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +53,19 @@ std::optional<std::vector<ScriptCommand>> ReadScript(const std::string& path, st
         return std::nullopt;
     }
     return std::move(parsed.commands);
+}
+
+// how the session started, for whoever replays its record
+std::vector<std::string> RecordHeader(const CommandLine& options, uint32_t seed, double startTime) {
+    const DesktopHost* host = DesktopHost::Installed();
+    char time[64];
+    std::snprintf(time, sizeof time, "%.0f", startTime);
+    std::string started = "started with --seed " + std::to_string(seed) + " --time " + time;
+    if (host) started += " --lang " + host->language() + " --country " + host->country();
+    if (options.headless) started += " --headless";
+    return {"quorvel session record: every input, at seconds since launch on the program's clock",
+            started,
+            "replay it with --script and those options on a copy of the data folder as it was at the start"};
 }
 
 } // namespace
@@ -85,6 +102,13 @@ int main(int argc, char** argv) {
     // --- start the platform ----------------------------------------------------------------------
     engine::SdlPlatform platform(engine::PlatformConfig{.headless = options.headless});
     if (!platform.open()) return Failed(program, "cannot open a window or a headless screen (see the log above)");
+    // unseeded, the game's random numbers start from the generator's own seed: so do the bot's
+    const uint32_t seed = options.seed.value_or(std::mt19937::default_seed);
+    SessionRecorder recorder;
+    const bool recording = !options.record.empty();
+    if (recording &&
+        !recorder.Start(options.record, RecordHeader(options, seed, engine::Clock::shared().now()), error))
+        return Failed(program, error);
     GameApp* const app = GameApp::getInstance();
     if (!platform.launch(*app)) return Failed(program, "the game did not launch");
 
@@ -92,16 +116,21 @@ int main(int argc, char** argv) {
     // ends the engine's loop) or the time is up; the program's clock is game time, and keeps
     // running while the app is away ---------------------------------------------------------------
     ProgramControls controls(platform);
-    AutoplayBot bot(options.seed.value_or(std::random_device{}()));
+    AutoplayBot bot(seed);
     double lastStep = 0;
     while (!platform.isQuitting()) {
         const double now = platform.gameTime();
         if (options.seconds && now + kSlack >= *options.seconds) break;
+        if (recording) recorder.BeginTurn(now, platform.isInBackground());
         if (script) script->Advance(now, controls);
         if (options.autoplay && !platform.isInBackground()) bot.Advance(now - lastStep, controls);
         lastStep = now;
-        if (!platform.step()) break;
+        if (recording) recorder.BeforeFrame(platform.isInBackground());
+        const bool going = platform.step();
+        if (recording) recorder.AfterFrame(platform.isInBackground());
+        if (!going) break;
     }
+    if (recording) recorder.Finish(platform.gameTime());
 
     // --- leave: the last frame, then through the background handler so nothing is lost ------------
     const bool shotWritten = options.screenshot.empty() || platform.saveFrame(options.screenshot);

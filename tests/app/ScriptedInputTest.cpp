@@ -49,4 +49,53 @@ TEST(ScriptPlayer, PlaysEachCommandOnceWhenItsTimeComes) {
     EXPECT_TRUE(player.IsDone());
 }
 
+TEST(ScriptPlayer, PlaysAFingerDownMovingAndUpAndAllowsForTimesReadToTheMillisecond) {
+    const auto script = ParseInputScript("8.217 press 120 300\n8.233 move 121.5 310 3\n8.25 release 122 320\n");
+    ASSERT_EQ(script.error, "");
+    ScriptPlayer player(script.commands);
+    RecordingControls controls;
+    // the frame at 8.2166... s is the one a line written as 8.217 came from
+    player.Advance(8.2 + 1.0 / 60 - 1e-9, controls);
+    EXPECT_EQ(controls.asked, (std::vector<std::string>{"press 0"}));
+    player.Advance(8.25, controls);
+    EXPECT_EQ(controls.asked, (std::vector<std::string>{"press 0", "move 3", "release 0"}));
+}
+
+// every kind of line, as the recorder writes it, reads back as the command it came from
+TEST(InputScript, EveryLineReadsBackAsTheCommandItWasWrittenFrom) {
+    const std::vector<ScriptCommand> written = {
+        {.time = 0.5, .kind = ScriptCommand::Kind::Tap, .point = {296, 300}},
+        {.time = 8.2166666666, .kind = ScriptCommand::Kind::Press, .point = {123.456787f, -0.5f}},
+        {.time = 8.2333333333, .kind = ScriptCommand::Kind::Move, .point = {1e-3f, 699.99f}, .finger = 1000001},
+        {.time = 8.25, .kind = ScriptCommand::Kind::Release, .point = {197.25f, 3}, .finger = 2},
+        {.time = 9, .kind = ScriptCommand::Kind::Back},
+        {.time = 12, .kind = ScriptCommand::Kind::Screenshot, .file = "/tmp/a.png"},
+        {.time = 20, .kind = ScriptCommand::Kind::Background},
+        {.time = 25, .kind = ScriptCommand::Kind::Foreground},
+        {.time = 1800, .kind = ScriptCommand::Kind::Quit},
+    };
+    std::string text;
+    for (const ScriptCommand& command : written) text += ScriptLine(command) + "\n";
+    const InputScriptResult read = ParseInputScript(text);
+    ASSERT_EQ(read.error, "") << text;
+    ASSERT_EQ(read.commands.size(), written.size()) << text;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE(ScriptLine(written[i]));
+        EXPECT_EQ(read.commands[i].kind, written[i].kind);
+        EXPECT_NEAR(read.commands[i].time, written[i].time, 0.0005);
+        EXPECT_EQ(read.commands[i].point, written[i].point) << "every bit of the point";
+        EXPECT_EQ(read.commands[i].finger, written[i].finger);
+        EXPECT_EQ(read.commands[i].file, written[i].file);
+    }
+}
+
+TEST(InputScript, AFingerIsTheMouseUnlessAWholeNumberFollows) {
+    const auto fingers = ParseInputScript("1 press 1 2\n2 move 1 2 7\n");
+    ASSERT_EQ(fingers.error, "");
+    EXPECT_EQ(fingers.commands[0].finger, 0);
+    EXPECT_EQ(fingers.commands[1].finger, 7);
+    for (const char* bad : {"1 press 1 2 x\n", "1 release 1 2 -1\n", "1 move 1 2 1.5\n", "1 press 1\n"})
+        EXPECT_EQ(ParseInputScript(bad).error.rfind("line 1:", 0), 0u) << bad;
+}
+
 } // namespace
