@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -34,6 +36,9 @@ bool ReadArguments(std::istringstream& words, ScriptCommand& command) {
     if (command.kind != ScriptCommand::Kind::Tap && !IsFinger(command.kind)) return true;
     double x = 0, y = 0;
     if (!(words >> x >> y)) return false;
+    // a point beyond what a float holds would become an infinite one
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (std::fabs(x) > kLargest || std::fabs(y) > kLargest) return false;
     command.point = {static_cast<float>(x), static_cast<float>(y)};
     if (!IsFinger(command.kind)) return true;
     std::string finger;

@@ -28,9 +28,9 @@ public:
     // ("<key>_damaged_<unix time>") so that nothing is lost; gives that key, empty when nothing to keep
     std::string             KeepDamagedData(const std::string& key);
 
-    // several records in one write of the store: a purchase with what paid for it, a reward, the
-    // end of a run; a crash leaves all of them saved or none. A Batch does the same for every save
-    // made while it lives (null records are skipped)
+    // several records in one write of the store (null ones skipped): a purchase with what paid for
+    // it, a reward, the end of a run; a crash leaves all of them saved or none. A Batch does the
+    // same for every save made while it lives
     void                    SaveTogether(std::initializer_list<DataInterface*> records);
     using Batch = engine::UserDefault::Batch;
 

@@ -71,6 +71,7 @@ TEST(InputScript, NamesTheBadLine) {
     EXPECT_EQ(ParseInputScript("1 back\n2 tap 5\n").error.rfind("line 2:", 0), 0u);
     EXPECT_EQ(ParseInputScript("soon back\n").error.rfind("line 1:", 0), 0u);
     EXPECT_EQ(ParseInputScript("3 dance\n").error.rfind("line 1:", 0), 0u);
+    EXPECT_EQ(ParseInputScript("1 back\n1 tap 0e38 -1e76\n").error.rfind("line 2:", 0), 0u);   // no float holds it
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "UiButtons.h"
 #include "UiFixture.h"
 
+#include "data/GameData.h"
 #include "data/GameHelperData.h"
 #include "data/MoneyData.h"
+#include "engine/base/Json.h"
+#include "engine/base/Value.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -38,6 +41,12 @@ TEST_F(RunEndPopupsTest, ShareRewardIsPaidOnceAfterSharingTwice) {
     ASSERT_TRUE(Press(main, "Cancel"));
     EXPECT_EQ(Gems(), before + helper->GetShareRewardGems());
     EXPECT_EQ(helper->GetShareRewardGems(), 10);
+    // the reward is in the store at once, as a start after a crash would find it
+    const auto* stored = engine::Json::parseObject(GameData::getInstance()->GetDataStr("M_D"));
+    ASSERT_NE(stored, nullptr);
+    const auto* storedGems = dynamic_cast<const engine::Number*>(stored->objectForKey("nCash"));
+    ASSERT_NE(storedGems, nullptr);
+    EXPECT_EQ(storedGems->getIntValue(), before + 10);
     ASSERT_NE(main->getChildByTag(kTagToast), nullptr);
     EXPECT_EQ(LabelTexts(main->getChildByTag(kTagToast)), std::vector<std::string>{"Thanks for sharing! +10 gems"});
 
