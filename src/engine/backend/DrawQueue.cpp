@@ -95,23 +95,34 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a
 
 // ---- adding -------------------------------------------------------------------------------
 
-void DrawQueue::add(SDL_Texture* texture, const TextureCoverage& coverage, bool additive, const SDL_Vertex* vertices,
-                    int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip) {
+void DrawQueue::add(const SdlTexture* texture, const TextureCoverage* coverage, bool additive,
+                    const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                    const SDL_Rect* clip) {
     if (!vertices || vertexCount <= 0) return;
+    Raw raw{texture, coverage, additive, static_cast<int>(vertices_.size()), vertexCount,
+            static_cast<int>(indices_.size()), indices ? indexCount : 0, clip != nullptr, clip ? *clip : SDL_Rect{}};
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
+    raws_.push_back(raw);
+}
+
+// what one draw becomes once what its image covers is known
+void DrawQueue::place(const Raw& raw) {
+    Entry entry{};
+    entry.texture = raw.texture;
+    entry.firstVertex = raw.firstVertex;
+    entry.vertexCount = raw.vertexCount;
+    entry.firstIndex = raw.firstIndex;
+    entry.indexCount = raw.indexCount;
     if (!cut_) {
-        Entry entry{};
-        entry.texture = texture;
-        entry.blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        entry.firstVertex = static_cast<int>(vertices_.size());
-        entry.vertexCount = vertexCount;
-        entry.firstIndex = static_cast<int>(indices_.size());
-        entry.indexCount = indices ? indexCount : 0;
-        entry.area = clip ? *clip : SDL_Rect{0, 0, width_, height_};
-        vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-        if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
+        entry.blend = raw.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        entry.area = raw.clipped ? raw.clip : SDL_Rect{0, 0, width_, height_};
         entries_.push_back(entry);
         return;
     }
+    const SDL_Vertex* vertices = vertices_.data() + raw.firstVertex;
+    const int vertexCount = raw.vertexCount;
+    const TextureCoverage& coverage = *raw.coverage;
     // nothing fully transparent: no colour that shows, or an image with no pixel that does
     bool shows = false, solid = true;
     for (int i = 0; i < vertexCount; ++i) {
@@ -129,23 +140,17 @@ void DrawQueue::add(SDL_Texture* texture, const TextureCoverage& coverage, bool 
         y1 = std::max(y1, vertices[i].position.y);
     }
     SDL_Rect area = intersect(reachOf({x0, y0, x1 - x0, y1 - y0}), {0, 0, width_, height_});
-    if (clip) area = intersect(area, *clip);
+    if (raw.clipped) area = intersect(area, raw.clip);
     if (isEmpty(area)) return;
 
     const Rect& opaque = coverage.opaque;
     const bool opaqueImage =
         opaque.getMinX() <= 0 && opaque.getMinY() <= 0 && opaque.getMaxX() >= 1 && opaque.getMaxY() >= 1;
-    Entry entry{};
-    entry.texture = texture;
+    const bool additive = raw.additive;
     entry.blend = additive ? SDL_BLENDMODE_ADD : solid && opaqueImage ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    entry.firstVertex = static_cast<int>(vertices_.size());
-    entry.vertexCount = vertexCount;
-    entry.firstIndex = static_cast<int>(indices_.size());
-    entry.indexCount = indices ? indexCount : 0;
     entry.area = area;
-    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-    if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
-
+    const int* indices = raw.indexCount > 0 ? indices_.data() + raw.firstIndex : nullptr;
+    const int indexCount = raw.indexCount;
     if (vertexCount == 4 && indices && indexCount == 6 && std::equal(indices, indices + 6, kQuadOrder)) {
         addImageQuad(entry, coverage, solid, additive, vertices);
         return;
@@ -291,6 +296,8 @@ void DrawQueue::addCover(const SDL_FRect& cover) {
 // ---- issuing ------------------------------------------------------------------------------------
 
 void DrawQueue::flush(const std::function<void(const ReadyDraw&)>& issue) {
+    for (const Raw& raw : raws_) place(raw);
+    raws_.clear();
     if (cut_) hideCovered();
     for (const Entry& entry : entries_) {
         if (entry.dropped) continue;

@@ -15,9 +15,11 @@
 
 namespace engine {
 
-// one call as it goes to SDL
+class SdlTexture;
+
+// one call as it goes to SDL (its texture made into an SDL texture only now)
 struct ReadyDraw {
-    SDL_Texture*        texture;
+    const SdlTexture*   texture;                // null: a colour fill
     SDL_BlendMode       blend;
     const SDL_Rect*     clip;
     const SDL_Vertex*   vertices;
@@ -33,18 +35,29 @@ public:
                             : width_(pixelWidth), height_(pixelHeight), cut_(cut) {}
 
     // adding: vertices in target pixels (y down); `additive` adds light, else alpha blends;
-    // `clip` (may be null) as SDL takes it
-    void                add(SDL_Texture* texture, const TextureCoverage& coverage, bool additive,
+    // `clip` (may be null) as SDL takes it. What the image covers is read only at flush, so it may
+    // still be on its way while draws are added.
+    void                add(const SdlTexture* texture, const TextureCoverage* coverage, bool additive,
                             const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                             const SDL_Rect* clip);
 
     // issuing what shows, in order, then starting empty
     void                flush(const std::function<void(const ReadyDraw&)>& issue);
-    bool                empty() const { return entries_.empty(); }
+    bool                empty() const { return raws_.empty(); }
 
 private:
+    // a draw as it came
+    struct Raw {
+        const SdlTexture* texture;
+        const TextureCoverage* coverage;
+        bool            additive;
+        int             firstVertex, vertexCount, firstIndex, indexCount;
+        bool            clipped;
+        SDL_Rect        clip;
+    };
+    // a draw as it goes: all or part of a raw one
     struct Entry {
-        SDL_Texture*    texture;
+        const SdlTexture* texture;
         SDL_BlendMode   blend;
         int             firstVertex, vertexCount, firstIndex, indexCount;
         SDL_Rect        area;                   // the only pixels it may change (its clip when drawn)
@@ -52,6 +65,7 @@ private:
         bool            dropped;
     };
 
+    void                place(const Raw& raw);
     void                addImageQuad(Entry entry, const TextureCoverage& coverage, bool solid, bool additive,
                                      const SDL_Vertex* v);
     void                push(const Entry& entry);
@@ -62,6 +76,7 @@ private:
     const int           width_;
     const int           height_;
     const bool          cut_;
+    std::vector<Raw>    raws_;
     std::vector<Entry>  entries_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int>    indices_;

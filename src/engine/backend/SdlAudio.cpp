@@ -7,12 +7,31 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace engine {
 
 namespace {
+
 constexpr int kChannels = 32;
+
+// the file starts the way one of the formats SDL_mixer reads does (WAV, Ogg, MP3, FLAC)
+bool looksLikeSound(const std::string& path) {
+    unsigned char head[12] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    const std::size_t read = std::fread(head, 1, sizeof head, file);
+    std::fclose(file);
+    const auto starts = [&](const char* magic, std::size_t at = 0) {
+        const std::size_t n = std::strlen(magic);
+        return read >= at + n && std::memcmp(head + at, magic, n) == 0;
+    };
+    const bool mpegFrame = read >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
+    return (starts("RIFF") && starts("WAVE", 8)) || starts("OggS") || starts("ID3") || starts("fLaC") || mpegFrame;
 }
+
+} // namespace
 
 SdlAudio::SdlAudio() {
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -101,8 +120,11 @@ void SdlAudio::doResumeMusic() {
 // ---- effects ----------------------------------------------------------------------------
 
 void SdlAudio::doPreloadEffect(const std::string& file) {
+    // found and sniffed now, decoded when first played: a launch does not wait for sounds it may
+    // never play, and a file that is no sound at all is still named at once
     const std::string path = resolve(file);
-    if (open_ && !path.empty()) chunk(path);
+    if (!path.empty() && !looksLikeSound(path))
+        logOnce("sound:" + path, "SdlAudio: cannot decode '%s': not a sound file", path.c_str());
 }
 
 void SdlAudio::doPlayEffect(unsigned id, const std::string& file, bool loop, float /*pitch*/, float pan,

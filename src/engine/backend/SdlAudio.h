@@ -1,7 +1,8 @@
 // SdlAudio — the AudioEngine over SDL_mixer.
 //
 // Files open through SDL_RWops, so decoders are chosen by content (WAV data under an .mp3 name
-// plays). With no audio device it journals and plays nothing; missing files are logged.
+// plays). An effect is decoded when it is first played; preloading only finds its file. With no
+// audio device it journals and plays nothing; missing files are logged.
 #pragma once
 
 #include "engine/scene/AudioEngine.h"

@@ -4,14 +4,30 @@
 
 #include <SDL_ttf.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace engine {
 
 void SdlFonts::Close::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 
+const std::vector<char>* SdlFonts::bytesOf(const std::string& path) {
+    if (const auto it = files_.find(path); it != files_.end()) return it->second.empty() ? nullptr : &it->second;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char>& bytes = files_[path];
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return bytes.empty() ? nullptr : &bytes;
+}
+
 TTF_Font* SdlFonts::get(const std::string& path, int pixelSize) {
     const auto key = std::make_pair(path, pixelSize);
     if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
+    TTF_Font* font = nullptr;
+    if (TTF_WasInit()) {
+        if (const std::vector<char>* bytes = bytesOf(path))
+            font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
+        else TTF_SetError("cannot read the file");
+    }
     if (!font) log("SdlFonts: cannot open '%s' at %d px: %s", path.c_str(), pixelSize, TTF_GetError());
     fonts_[key].reset(font);
     return font;

@@ -1,10 +1,12 @@
-// SdlFonts — TrueType fonts through SDL_ttf, opened once per (file, pixel size).
+// SdlFonts — TrueType fonts through SDL_ttf, opened once per (file, pixel size); each file is read
+// from disk once and every size of it opens from those bytes.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -20,6 +22,9 @@ private:
     struct Close {
         void operator()(TTF_Font* font) const;
     };
+    const std::vector<char>* bytesOf(const std::string& path);   // null when it cannot be read
+
+    std::map<std::string, std::vector<char>> files_;             // the fonts below read from these
     std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, Close>> fonts_;   // null entries: failed
 };
 

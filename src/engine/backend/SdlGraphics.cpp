@@ -10,16 +10,16 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string_view>
+#include <thread>
 
 namespace engine {
 
 namespace {
 
-struct FreeSurface {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+// decoding goes on beside the main thread, which keeps a core
+unsigned decodeWorkers() { return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1; }
 
 void prepare(SDL_Texture* handle) {
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
@@ -29,7 +29,7 @@ void prepare(SDL_Texture* handle) {
 } // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, int screenPixelWidth, int screenPixelHeight, float scale)
-    : renderer_(renderer), scale_(scale) {
+    : renderer_(renderer), scale_(scale), decoder_(std::make_unique<ImageDecoder>(decodeWorkers())) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
         finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
@@ -42,10 +42,11 @@ SdlGraphics::~SdlGraphics() {
     screen_.reset();
     // what outlives the renderer keeps its size and draws nothing
     for (SdlTexture* texture : live_) {
-        SDL_DestroyTexture(texture->handle());
+        if (SDL_Texture* handle = texture->heldHandle()) SDL_DestroyTexture(handle);
         texture->forget();
     }
     live_.clear();
+    decoder_.reset();
 }
 
 Texture* SdlGraphics::wrap(SDL_Texture* handle, int w, int h, bool target) {
@@ -60,15 +61,25 @@ Texture* SdlGraphics::wrapSurface(SDL_Surface* surface) {
     return texture;
 }
 
+SDL_Texture* SdlGraphics::upload(SDL_Surface* surface) {
+    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (handle) prepare(handle);
+    else log("SdlGraphics: cannot make a texture: %s", SDL_GetError());
+    return handle;
+}
+
 // ---- images -------------------------------------------------------------------------
 
 Texture* SdlGraphics::loadImage(const std::string& fullPath) {
-    SurfacePtr surface(IMG_Load(fullPath.c_str()));
-    if (!surface) {
-        log("SdlGraphics: cannot read '%s': %s", fullPath.c_str(), IMG_GetError());
+    // a PNG states its size up front: its pixels can follow, from a worker, when they are needed
+    int w = 0, h = 0;
+    if (readPngSize(fullPath, w, h)) return SdlTexture::pending(this, fullPath, w, h);
+    DecodedImage decoded = decodeImage(fullPath);
+    if (!decoded.surface) {
+        log("SdlGraphics: cannot read '%s': %s", fullPath.c_str(), decoded.error.c_str());
         return nullptr;
     }
-    return wrapSurface(surface.get());
+    return wrapSurface(decoded.surface.get());
 }
 
 Texture* SdlGraphics::createTexture(int pixelWidth, int pixelHeight, const uint8_t* rgba) {

@@ -4,6 +4,7 @@
 // platform then stretches it to the window. Textures it made are dropped when it goes.
 #pragma once
 
+#include "engine/backend/ImageDecoder.h"
 #include "engine/backend/SdlFonts.h"
 #include "engine/backend/SdlRenderer.h"
 #include "engine/scene/Texture.h"
@@ -55,6 +56,11 @@ public:
     void                setCutting(bool cut) { cut_ = cut; }
     SDL_Renderer*       sdlRenderer() const { return renderer_; }
 
+    // an image file decoded on a worker, and an SDL texture of decoded pixels (null and a log line
+    // when it cannot be made)
+    std::future<DecodedImage> decodeLater(const std::string& path) { return decoder_->decode(path); }
+    SDL_Texture*        upload(SDL_Surface* surface);
+
     // the textures it made, so it can drop their handles when it goes
     void                track(SdlTexture* texture) { live_.insert(texture); }
     void                untrack(SdlTexture* texture) { live_.erase(texture); }
@@ -78,6 +84,7 @@ private:
     std::vector<Target> targets_;        // the nesting of begun targets
     std::vector<Capture> captures_;
     std::set<SdlTexture*> live_;
+    std::unique_ptr<ImageDecoder> decoder_;
     bool                cut_ = true;
     DrawStats*          stats_ = nullptr;
     std::vector<RecordedDraw>* record_ = nullptr;

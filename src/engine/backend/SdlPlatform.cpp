@@ -16,6 +16,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +27,7 @@ namespace {
 
 constexpr double kHeadlessStep = 1.0 / 60;
 constexpr double kLongestStep = 0.25;   // a stall (a debugger, a drag of the window) is not game time
+constexpr int kOwnMappingBytes = 256 * 1024;
 
 } // namespace
 
@@ -55,6 +58,9 @@ SdlPlatform::~SdlPlatform() {
 // ---- opening ---------------------------------------------------------------------------
 
 bool SdlPlatform::open() {
+    // images come and go by the megabyte: such blocks are mapped on their own, so freeing one gives
+    // it back to the system at once instead of leaving a hole in the heap that only grows
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     if (config_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");

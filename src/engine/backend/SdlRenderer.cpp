@@ -18,11 +18,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int pixelWidth, int pixelHeight
 void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount, BlendMode blend) {
     if (!vertices || vertexCount <= 0) return;
-    SDL_Texture* handle = nullptr;
-    if (texture) {
-        handle = static_cast<const SdlTexture*>(texture)->handle();
-        if (!handle) return;   // its device is gone
-    }
+    const auto* image = static_cast<const SdlTexture*>(texture);
     scratch_.resize(static_cast<std::size_t>(vertexCount));
     const float height = static_cast<float>(pixelHeight_);
     for (int i = 0; i < vertexCount; ++i) {
@@ -33,11 +29,18 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     }
     SDL_Rect clip;
     const bool clipped = currentClip(clip);
-    queue_.add(handle, texture ? texture->getCoverage() : kFill, blend == BlendMode::Additive, scratch_.data(),
+    // its pixels are decoded while the rest of the frame is added; flush waits for them
+    if (image) {
+        image->requestPixels();
+        waiting_.push_back(image);
+    }
+    queue_.add(image, image ? &image->knownCoverage() : &kFill, blend == BlendMode::Additive, scratch_.data(),
                vertexCount, indices, indices ? indexCount : 0, clipped ? &clip : nullptr);
 }
 
 void SdlRenderer::flush() {
+    for (const SdlTexture* image : waiting_) image->getCoverage();
+    waiting_.clear();
     if (queue_.empty()) return;
     queue_.flush([this](const ReadyDraw& draw) { submit(draw); });
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -50,14 +53,16 @@ void SdlRenderer::observe(DrawStats* stats, std::vector<RecordedDraw>* record) {
 
 // the one place that draws
 void SdlRenderer::submit(const ReadyDraw& draw) {
+    SDL_Texture* handle = draw.texture ? draw.texture->handle() : nullptr;
+    if (draw.texture && !handle) return;   // no pixels, or its device is gone
     SDL_RenderSetClipRect(renderer_, draw.clip);
-    if (draw.texture) SDL_SetTextureBlendMode(draw.texture, draw.blend);
+    if (handle) SDL_SetTextureBlendMode(handle, draw.blend);
     else SDL_SetRenderDrawBlendMode(renderer_, draw.blend);
-    SDL_RenderGeometry(renderer_, draw.texture, draw.vertices, draw.vertexCount, draw.indices, draw.indexCount);
+    SDL_RenderGeometry(renderer_, handle, draw.vertices, draw.vertexCount, draw.indices, draw.indexCount);
     if (stats_) count(draw);
     if (record_) {
         RecordedDraw& copy = record_->emplace_back();
-        copy.texture = draw.texture;
+        copy.texture = handle;
         copy.blend = draw.blend;
         copy.clipped = draw.clip != nullptr;
         if (draw.clip) copy.clip = *draw.clip;

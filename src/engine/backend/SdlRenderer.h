@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class SdlTexture;
+
 class SdlRenderer : public Renderer {
 public:
     // cut: leave out what cannot show (see DrawQueue)
@@ -45,6 +47,7 @@ private:
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> scratch_;
     DrawQueue           queue_;
+    std::vector<const SdlTexture*> waiting_;   // images of queued draws whose pixels may be on their way
     DrawStats*          stats_ = nullptr;
     std::vector<RecordedDraw>* record_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "engine/backend/SdlTexture.h"
 
 #include "engine/backend/SdlGraphics.h"
+#include "engine/base/Log.h"
 
 #include <SDL.h>
 
@@ -12,6 +13,19 @@ SdlTexture* SdlTexture::adopt(SdlGraphics* owner, SDL_Texture* handle, int pixel
     return texture;
 }
 
+SdlTexture* SdlTexture::pending(SdlGraphics* owner, const std::string& path, int pixelWidth, int pixelHeight) {
+    SdlTexture* texture = adopt(owner, nullptr, pixelWidth, pixelHeight, false);
+    texture->inFile_ = true;
+    texture->setPath(path);
+    return texture;
+}
+
+void SdlTexture::requestPixels() const {
+    if (!inFile_ || !owner_) return;
+    inFile_ = false;
+    pixels_ = owner_->decodeLater(getPath());
+}
+
 SdlTexture::SdlTexture(SdlGraphics* owner, SDL_Texture* handle, int w, int h, bool target)
     : Texture(w, h), owner_(owner), handle_(handle), target_(target) {
     if (owner_) owner_->track(this);
@@ -20,6 +34,46 @@ SdlTexture::SdlTexture(SdlGraphics* owner, SDL_Texture* handle, int w, int h, bo
 SdlTexture::~SdlTexture() {
     if (owner_) owner_->untrack(this);
     if (handle_) SDL_DestroyTexture(handle_);
+}
+
+void SdlTexture::settle() const {
+    requestPixels();
+    if (!pixels_.valid()) return;
+    DecodedImage decoded = pixels_.get();
+    if (!decoded.surface) {
+        log("SdlGraphics: cannot read '%s': %s", getPath().c_str(), decoded.error.c_str());
+        // nothing of it shows
+        const_cast<SdlTexture*>(this)->setCoverage({{}, {}});
+        return;
+    }
+    if (decoded.surface->w != getPixelWidth() || decoded.surface->h != getPixelHeight())
+        log("SdlGraphics: '%s' is %d x %d, its header said %d x %d", getPath().c_str(), decoded.surface->w,
+            decoded.surface->h, getPixelWidth(), getPixelHeight());
+    decoded_ = std::move(decoded.surface);
+    // what it covers is a fact of its pixels, learned late
+    const_cast<SdlTexture*>(this)->setCoverage(decoded.coverage);
+}
+
+SDL_Texture* SdlTexture::handle() const {
+    settle();
+    if (decoded_) {
+        handle_ = owner_ ? owner_->upload(decoded_.get()) : nullptr;
+        decoded_.reset();
+    }
+    return handle_;
+}
+
+const TextureCoverage& SdlTexture::getCoverage() const {
+    settle();
+    return Texture::getCoverage();
+}
+
+void SdlTexture::forget() {
+    handle_ = nullptr;
+    owner_ = nullptr;
+    inFile_ = false;
+    pixels_ = {};
+    decoded_.reset();
 }
 
 } // namespace engine

@@ -1,9 +1,17 @@
 // SdlTexture — a Texture backed by an SDL_Texture of one SDL renderer.
 //
-// The device that made it may go first; it then drops the handle and the texture draws nothing.
+// An image file's texture may come before its pixels: it knows its size from the file's header;
+// its pixels are decoded on a worker once someone asks for them (a texture that is never drawn is
+// never decoded), waited for when someone asks what they cover, and become an SDL texture when it
+// is first really drawn (one that is always hidden is never made). The device that made it may go
+// first; it then drops the handle and the texture draws nothing.
 #pragma once
 
+#include "engine/backend/ImageDecoder.h"
 #include "engine/scene/Texture.h"
+
+#include <future>
+#include <string>
 
 struct SDL_Texture;
 
@@ -14,17 +22,31 @@ class SdlGraphics;
 class SdlTexture : public Texture {
 public:
     static SdlTexture*  adopt(SdlGraphics* owner, SDL_Texture* handle, int pixelWidth, int pixelHeight, bool target);
+    // one whose pixels are in an image file still to be decoded
+    static SdlTexture*  pending(SdlGraphics* owner, const std::string& path, int pixelWidth, int pixelHeight);
 
-    SDL_Texture*        handle() const { return handle_; }
+    // starts decoding its pixels, if they are still in the file
+    void                requestPixels() const;
+
+    // the SDL texture (made now from the decoded pixels if it has not been yet); null if none
+    SDL_Texture*        handle() const;
+    const TextureCoverage& getCoverage() const override;
     bool                isTarget() const { return target_; }
-    void                forget() { handle_ = nullptr; owner_ = nullptr; }   // the device is going
+
+    // the device is going: what was made is its to destroy, what is being decoded is let go of
+    SDL_Texture*        heldHandle() const { return handle_; }
+    void                forget();
 
 private:
                         SdlTexture(SdlGraphics* owner, SDL_Texture* handle, int w, int h, bool target);
                         ~SdlTexture() override;
+    void                settle() const;   // the decoded pixels arrive (and what they cover is known)
 
     SdlGraphics*        owner_;
-    SDL_Texture*        handle_;
+    mutable SDL_Texture* handle_;
+    mutable bool        inFile_ = false;  // its pixels wait in the file at its path
+    mutable std::future<DecodedImage> pixels_;
+    mutable SurfacePtr  decoded_;         // arrived, not yet made into the SDL texture
     const bool          target_;
 };
 

@@ -4,8 +4,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/scene/AnimationCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 
 namespace engine {
 
@@ -64,6 +67,10 @@ void Director::applyPendingScene() {
         old->onExit();
         old->cleanup();
         old->release();
+        // what only the scene left behind showed is given back; what the new one shows stays
+        AnimationCache::shared().removeUnusedAnimations();
+        SpriteFrameCache::shared().removeUnusedSpriteFrames();
+        TextureCache::shared().removeUnusedTextures();
     }
     running_->onEnter();
     running_->onEnterTransitionDidFinish();

@@ -31,8 +31,10 @@ public:
     int                 getPixelHeight() const { return pixelHeight_; }
     Size                getContentSize() const;            // in design units, at the director's content scale
 
-    // what its pixels hold (by default: anything, nothing known opaque)
-    const TextureCoverage& getCoverage() const { return coverage_; }
+    // what its pixels hold (by default: anything, nothing known opaque); a backend may learn it
+    // late, and `knownCoverage` is what it knows so far, in the same place
+    virtual const TextureCoverage& getCoverage() const { return coverage_; }
+    const TextureCoverage& knownCoverage() const { return coverage_; }
     void                setCoverage(const TextureCoverage& coverage) { coverage_ = coverage; }
 
     // where it came from (empty for made textures)

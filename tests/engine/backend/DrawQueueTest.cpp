@@ -16,13 +16,14 @@ constexpr int kWidth = 100, kHeight = 200;
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 const TextureCoverage kAnything{};                              // nothing known: blended whole
 const TextureCoverage kOpaque{{0, 0, 1, 1}, {0, 0, 1, 1}};     // every pixel opaque
+const TextureCoverage kEmpty{{}, {}};                           // no pixel shows
 
-// stand-ins for SDL textures: only compared, never drawn
-SDL_Texture* const kFirst = reinterpret_cast<SDL_Texture*>(0x10);
-SDL_Texture* const kSecond = reinterpret_cast<SDL_Texture*>(0x20);
+// stand-ins for textures: only compared, never drawn
+const engine::SdlTexture* const kFirst = reinterpret_cast<const engine::SdlTexture*>(0x10);
+const engine::SdlTexture* const kSecond = reinterpret_cast<const engine::SdlTexture*>(0x20);
 
 struct Sent {
-    SDL_Texture*        texture;
+    const engine::SdlTexture* texture;
     SDL_BlendMode       blend;
     SDL_Rect            clip;
     std::vector<SDL_Vertex> vertices;
@@ -46,9 +47,9 @@ std::vector<SDL_Vertex> Turned(float x0, float y0, float x1, float y1) {
 
 class DrawQueueTest : public ::testing::Test {
 protected:
-    void Add(SDL_Texture* texture, const TextureCoverage& coverage, const std::vector<SDL_Vertex>& quad,
+    void Add(const engine::SdlTexture* texture, const TextureCoverage& coverage, const std::vector<SDL_Vertex>& quad,
              const SDL_Rect* clip = nullptr, bool additive = false) {
-        queue.add(texture, coverage, additive, quad.data(), 4, kQuad, 6, clip);
+        queue.add(texture, &coverage, additive, quad.data(), 4, kQuad, 6, clip);
     }
     std::vector<Sent> Flush() {
         std::vector<Sent> sent;
@@ -63,7 +64,7 @@ protected:
 
 TEST_F(DrawQueueTest, NothingFullyTransparentIsSent) {
     Add(kFirst, kAnything, Upright(10, 10, 50, 50, 0));                            // faded out
-    Add(kFirst, TextureCoverage{{}, {}}, Upright(10, 10, 50, 50));                 // an empty image
+    Add(kFirst, kEmpty, Upright(10, 10, 50, 50));                                  // an empty image
     Add(kFirst, kAnything, Upright(-80, -80, -10, -10));                           // off the target
     const SDL_Rect closed{20, 20, 0, 0};
     Add(kFirst, kAnything, Upright(10, 10, 50, 50), &closed);                      // clipped away
@@ -188,8 +189,8 @@ TEST_F(DrawQueueTest, UncutEverythingGoesAsItCame) {
     DrawQueue uncut(kWidth, kHeight, false);
     const auto hidden = Upright(20, 30, 60, 90, 0);
     const auto cover = Upright(0, 0, kWidth, kHeight);
-    uncut.add(kFirst, kAnything, false, hidden.data(), 4, kQuad, 6, nullptr);
-    uncut.add(kSecond, kOpaque, false, cover.data(), 4, kQuad, 6, nullptr);
+    uncut.add(kFirst, &kAnything, false, hidden.data(), 4, kQuad, 6, nullptr);
+    uncut.add(kSecond, &kOpaque, false, cover.data(), 4, kQuad, 6, nullptr);
     std::vector<SDL_BlendMode> blends;
     uncut.flush([&](const ReadyDraw& d) { blends.push_back(d.blend); });
     EXPECT_EQ(blends, (std::vector<SDL_BlendMode>{SDL_BLENDMODE_BLEND, SDL_BLENDMODE_BLEND}));

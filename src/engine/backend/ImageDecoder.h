@@ -1,0 +1,63 @@
+// ImageDecoder — image files decoded on worker threads, so that a scene asking for many images at
+// once waits for the slowest of them rather than for their sum.
+//
+// A job is decoded once; whoever holds its future takes the pixels (and what they cover) on the
+// main thread, where textures are made. Jobs not yet started are dropped when the decoder goes, so
+// their futures must be let go of first.
+#pragma once
+
+#include "engine/scene/Texture.h"
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+struct FreeSurface {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+// what a job hands back: the pixels, or none and why
+struct DecodedImage {
+    SurfacePtr          surface;
+    TextureCoverage     coverage;
+    std::string         error;
+};
+
+// the size a PNG file states in its header; false for anything else
+bool                    readPngSize(const std::string& path, int& width, int& height);
+
+// decoding now, on the calling thread
+DecodedImage            decodeImage(const std::string& path);
+
+class ImageDecoder {
+public:
+    explicit            ImageDecoder(unsigned workers);
+                        ~ImageDecoder();
+                        ImageDecoder(const ImageDecoder&) = delete;
+    ImageDecoder&       operator=(const ImageDecoder&) = delete;
+
+    // queued for the next free worker
+    std::future<DecodedImage> decode(const std::string& path);
+
+private:
+    void                work();
+
+    std::mutex          mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<DecodedImage()>> jobs_;
+    bool                stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+} // namespace engine

@@ -1,0 +1,107 @@
+// Images load lazily and go when their scene goes: a PNG's texture knows its size at once and is
+// decoded on a worker when it is drawn; replacing a scene gives back what only that scene showed.
+#include "BackendFixture.h"
+
+#include "engine/backend/ImageDecoder.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
+#include "engine/scene/TextureCache.h"
+
+#include <fstream>
+
+namespace {
+
+constexpr engine::Color4B kBlue{0, 0, 255, 255};
+constexpr engine::Color4B kGreen{0, 255, 0, 255};
+
+class ImageLoadingTest : public BackendFixture {};
+
+TEST_F(ImageLoadingTest, APngStatesItsSizeAndNothingElseDoes) {
+    writePng("wide.png", 30, 20, kBlue);
+    writeFile("text.png", "not a picture at all, though long enough to hold a header");
+    writeFile("short.png", "\x89PNG");
+    int w = 0, h = 0;
+    EXPECT_TRUE(engine::readPngSize(path("wide.png"), w, h));
+    EXPECT_EQ(w, 30);
+    EXPECT_EQ(h, 20);
+    EXPECT_FALSE(engine::readPngSize(path("text.png"), w, h));
+    EXPECT_FALSE(engine::readPngSize(path("short.png"), w, h));
+    EXPECT_FALSE(engine::readPngSize(path("nowhere.png"), w, h));
+}
+
+TEST_F(ImageLoadingTest, ManyImagesDecodeOnWorkersIntoWhatTheyHold) {
+    engine::ImageDecoder decoder(3);
+    std::vector<std::future<engine::DecodedImage>> jobs;
+    for (int i = 1; i <= 12; ++i) {
+        writePng("n" + std::to_string(i) + ".png", i, 8 + 2 * i, kGreen);
+        jobs.push_back(decoder.decode(path("n" + std::to_string(i) + ".png")));
+    }
+    jobs.push_back(decoder.decode(path("nowhere.png")));
+    for (int i = 1; i <= 12; ++i) {
+        engine::DecodedImage image = jobs[static_cast<std::size_t>(i - 1)].get();
+        ASSERT_NE(image.surface, nullptr) << i;
+        EXPECT_EQ(image.surface->w, i);
+        EXPECT_EQ(image.surface->h, 8 + 2 * i);
+        EXPECT_EQ(image.surface->format->format, SDL_PIXELFORMAT_RGBA32);
+        EXPECT_EQ(image.coverage.opaque, engine::Rect(0, 0, 1, 1));
+    }
+    engine::DecodedImage missing = jobs.back().get();
+    EXPECT_EQ(missing.surface, nullptr);
+    EXPECT_FALSE(missing.error.empty());
+}
+
+TEST_F(ImageLoadingTest, ATextureKnowsItsSizeBeforeItsPixelsAndShowsThemWhenDrawn) {
+    writePng("blue.png", 40, 60, kBlue);
+    engine::Sprite* sprite = engine::Sprite::create("blue.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(20, 30));
+    sprite->setPosition(100, 100);
+    scene->addChild(sprite);
+    EXPECT_TRUE(near(screenAt(100, 100), kBlue));
+}
+
+TEST_F(ImageLoadingTest, APngBrokenPastItsHeaderDrawsNothingAndIsNamedOnce) {
+    writePng("green.png", 40, 40, kGreen);
+    writePng("whole.png", 40, 40, kBlue);
+    std::string bytes;
+    {
+        std::ifstream in(path("whole.png"), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    writeFile("cut.png", bytes.substr(0, 40));   // the header and the start of its data
+    std::vector<std::string> lines;
+    engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    engine::Sprite* under = engine::Sprite::create("green.png");
+    engine::Sprite* cut = engine::Sprite::create("cut.png");
+    ASSERT_NE(under, nullptr);
+    ASSERT_NE(cut, nullptr);
+    under->setPosition(100, 100);
+    cut->setPosition(100, 100);
+    scene->addChild(under);
+    scene->addChild(cut);
+    EXPECT_TRUE(near(screenAt(100, 100), kGreen)) << "the broken image shows nothing";
+    drawScreen();
+    engine::setLogSink(nullptr);
+    int named = 0;
+    for (const std::string& line : lines) named += line.find("cut.png") != std::string::npos;
+    EXPECT_EQ(named, 1);
+}
+
+TEST_F(ImageLoadingTest, ReplacingASceneGivesBackWhatOnlyItShowed) {
+    for (const char* name : {"old.png", "both.png", "new.png"}) writePng(name, 8, 8, kBlue);
+    scene->addChild(engine::Sprite::create("old.png"));
+    scene->addChild(engine::Sprite::create("both.png"));
+    frames(1);
+    engine::Scene* next = engine::Scene::create();
+    next->addChild(engine::Sprite::create("both.png"));
+    next->addChild(engine::Sprite::create("new.png"));
+    director()->replaceScene(next);
+    frames(1);
+    engine::TextureCache& cache = engine::TextureCache::shared();
+    EXPECT_EQ(cache.getTextureForKey("old.png"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("both.png"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("new.png"), nullptr);
+}
+
+} // namespace
