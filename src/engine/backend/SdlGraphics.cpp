@@ -10,7 +10,12 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <string_view>
 #include <thread>
 
@@ -38,6 +43,8 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, int screenPixelWidth, int scree
 }
 
 SdlGraphics::~SdlGraphics() {
+    // files being written are finished; nobody is left to be told
+    for (Writing& w : writing_) w.written.wait();
     while (!targets_.empty()) endTarget();
     screen_.reset();
     // what outlives the renderer keeps its size and draws nothing
@@ -181,21 +188,35 @@ bool SdlGraphics::readPixels(const Texture* texture, std::vector<uint8_t>& rgba)
     return ok;
 }
 
+namespace {
+
+// RGBA rows, top first, as a PNG at `path`: written beside it and renamed over it, so a reader
+// never finds half a file
+bool writePNG(const std::vector<uint8_t>& rgba, int w, int h, const std::string& path) {
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    if (!folder.empty()) FileUtils::shared().createDirectory(folder);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), w, h, 32, w * 4,
+                                                          SDL_PIXELFORMAT_RGBA32));
+    // a name of its own, should another writer (a thread, a process) be writing the same file
+    static std::atomic<unsigned> serial{0};
+    const std::string part = path + "." + std::to_string(getpid()) + "." + std::to_string(serial++) + ".part";
+    if (!surface || IMG_SavePNG(surface.get(), part.c_str()) != 0 || std::rename(part.c_str(), path.c_str()) != 0) {
+        log("SdlGraphics: cannot write '%s': %s", path.c_str(), IMG_GetError());
+        std::remove(part.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool SdlGraphics::savePNG(const Texture* texture, const std::string& path) {
     std::vector<uint8_t> rgba;
     if (!readPixels(texture, rgba)) {
         log("SdlGraphics: nothing to save to '%s'", path.c_str());
         return false;
     }
-    const std::string folder = path.substr(0, path.rfind('/') + 1);
-    if (!folder.empty()) FileUtils::shared().createDirectory(folder);
-    const int w = texture->getPixelWidth(), h = texture->getPixelHeight();
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        log("SdlGraphics: cannot write '%s': %s", path.c_str(), IMG_GetError());
-        return false;
-    }
-    return true;
+    return writePNG(rgba, texture->getPixelWidth(), texture->getPixelHeight(), path);
 }
 
 // ---- measuring ------------------------------------------------------------------------
@@ -227,8 +248,36 @@ void SdlGraphics::drawFrame(Scene* scene) {
     std::vector<Capture> ready;
     ready.swap(captures_);
     for (Capture& capture : ready) {
-        const bool ok = savePNG(screen_.get(), capture.path);
-        if (capture.done) capture.done(ok, capture.path);
+        auto rgba = std::make_shared<std::vector<uint8_t>>();
+        if (!readPixels(screen_.get(), *rgba)) {
+            log("SdlGraphics: nothing to save to '%s'", capture.path.c_str());
+            std::promise<bool> failed;
+            failed.set_value(false);
+            writing_.push_back({std::move(capture), failed.get_future()});
+            continue;
+        }
+        const int w = screen_->getPixelWidth(), h = screen_->getPixelHeight();
+        std::future<bool> written =
+            std::async(std::launch::async, [rgba, w, h, path = capture.path] { return writePNG(*rgba, w, h, path); });
+        writing_.push_back({std::move(capture), std::move(written)});
+    }
+}
+
+void SdlGraphics::deliverCaptures(bool waitForAll) {
+    std::vector<Writing> done;
+    for (auto it = writing_.begin(); it != writing_.end();) {
+        const bool whole = waitForAll || it->written.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!whole) {
+            ++it;
+            continue;
+        }
+        done.push_back(std::move(*it));
+        it = writing_.erase(it);
+    }
+    // callbacks may ask for more captures
+    for (Writing& w : done) {
+        const bool ok = w.written.get();
+        if (w.capture.done) w.capture.done(ok, w.capture.path);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -42,9 +43,12 @@ public:
     void                captureNextFrame(const std::string& path,
                                          std::function<void(bool, const std::string&)> done) override;
 
-    // frames: draw a scene into the screen target, then run the captures waiting for it
+    // frames: draw a scene into the screen target, then take the captures waiting for it: the
+    // pixels are read at once, written as PNG on a worker, and each capture's callback runs from
+    // deliverCaptures once its file is whole (waitForAll: even if that means waiting for it)
     void                drawFrame(Scene* scene);
     bool                hasPendingCaptures() const { return !captures_.empty(); }
+    void                deliverCaptures(bool waitForAll);
     Texture*            screen() const { return screen_.get(); }
     bool                readPixels(const Texture* texture, std::vector<uint8_t>& rgba) const;   // RGBA rows, top first
 
@@ -74,6 +78,10 @@ private:
         std::string     path;
         std::function<void(bool, const std::string&)> done;
     };
+    struct Writing {
+        Capture         capture;
+        std::future<bool> written;
+    };
     Texture*            wrap(SDL_Texture* handle, int w, int h, bool target);
     Texture*            wrapSurface(SDL_Surface* surface);   // with what its pixels cover
 
@@ -83,6 +91,7 @@ private:
     RefPtr<Texture>     screen_;
     std::vector<Target> targets_;        // the nesting of begun targets
     std::vector<Capture> captures_;
+    std::vector<Writing> writing_;
     std::set<SdlTexture*> live_;
     std::unique_ptr<ImageDecoder> decoder_;
     bool                cut_ = true;

@@ -89,6 +89,9 @@ bool SdlPlatform::open() {
     director->setContentScaleFactor(config_.contentScale);
     syncFrameSize();
     director->setDrawHandler([this](Scene* scene) {
+        // captures written since come first; headless, the one frame after a capture always
+        // brings its answer, so a run repeats exactly
+        graphics_->deliverCaptures(config_.headless);
         // headless runs draw only the frames someone looks at
         if (config_.headless && !drawRequested_ && !graphics_->hasPendingCaptures()) return;
         drawRequested_ = false;

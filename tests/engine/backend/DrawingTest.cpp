@@ -121,7 +121,9 @@ TEST_F(DrawingTest, ScreenCaptureIsVisibleSizeTimesContentScale) {
                           "shot.png");
     EXPECT_FALSE(called) << "the capture waits for the next drawn frame";
     frames(1);
-    ASSERT_TRUE(called);
+    EXPECT_FALSE(called) << "the frame that captures only reads its pixels; the file is written off it";
+    frames(1);
+    ASSERT_TRUE(called) << "headless, the frame after the capture brings its answer";
     EXPECT_TRUE(ok);
     EXPECT_EQ(saved, path("shot.png"));
 
