@@ -57,7 +57,9 @@ void DataRecord::LoadData() {
     if (stored) {
         AdoptDictionary(stored);
     } else {
-        // a slot holding something that is no record is kept aside before the defaults replace it
+        // a slot holding something that is no record is kept aside before the defaults replace it,
+        // in the same write
+        const GameData::Batch batch;
         if (data->IsInitData(strKey)) data->KeepDamagedData(strKey);
         StartFromDefaults();
     }

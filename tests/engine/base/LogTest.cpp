@@ -22,6 +22,14 @@ protected:
     std::vector<std::string> lines;
 };
 
+TEST_F(LogTest, ALineSaidOncePerKeyIsSaidOnceHoweverOftenItIsAsked) {
+    for (int i = 0; i < 5; ++i) {
+        logOnce("sound:btn.mp3", "sound '%s' not found", "btn.mp3");
+        logOnce("font:a.ttf", "font '%s' cannot be used", "a.ttf");
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"sound 'btn.mp3' not found", "font 'a.ttf' cannot be used"}));
+}
+
 TEST_F(LogTest, FormatsPrintfStyleIntoOneLineOfAnyLength) {
     log("SaveData B=>%s %d %.2f", "x", 7, 1.5);
     const std::string longText(10000, 'q');
