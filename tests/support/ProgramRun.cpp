@@ -5,6 +5,7 @@
 #include "host/Base64.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,69 +13,79 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
+int nextRun = 0;   // each run's output files get their own names
+}
 
-struct Started {
-    pid_t                   child = -1;
-    std::string             outFile, errFile;
-    std::chrono::steady_clock::time_point at;
-};
-
-Started Start(const std::vector<std::string>& args, const TempFolder& folder, const std::vector<std::string>& env,
-              int number) {
-    Started started;
-    const std::string stem = folder.path() + "/program-" + std::to_string(number);
-    started.outFile = stem + ".out";
-    started.errFile = stem + ".err";
-    std::vector<std::string> argv = {ProgramPath()};
+StartedProgram::StartedProgram(const std::vector<std::string>& args, const TempFolder& folder,
+                               const std::vector<std::string>& env, const std::vector<std::string>& launcher) {
+    const std::string stem = folder.path() + "/program-" + std::to_string(++nextRun);
+    outFile = stem + ".out";
+    errFile = stem + ".err";
+    std::vector<std::string> argv = launcher;
+    argv.push_back(ProgramPath());
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> raw;
     for (std::string& arg : argv) raw.push_back(arg.data());
     raw.push_back(nullptr);
     std::vector<std::string> entries = env;   // putenv keeps the pointers
 
-    started.at = std::chrono::steady_clock::now();
-    started.child = fork();
-    if (started.child == 0) {
-        const int out = open(started.outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(started.errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    startedAt = std::chrono::steady_clock::now();
+    child = fork();
+    if (child == 0) {
+        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
         for (std::string& entry : entries) putenv(entry.data());
-        execv(raw[0], raw.data());
+        // the program hears interrupts and terminations as from a terminal, whatever runs the test
+        signal(SIGINT, SIG_DFL);
+        signal(SIGTERM, SIG_DFL);
+        execvp(raw[0], raw.data());
         _exit(127);
     }
-    return started;
 }
 
-ProgramRun Wait(const Started& started) {
+StartedProgram::~StartedProgram() {
+    if (child <= 0) return;
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+StartedProgram::StartedProgram(StartedProgram&& other) noexcept
+    : child(std::exchange(other.child, -1)), outFile(std::move(other.outFile)), errFile(std::move(other.errFile)),
+      startedAt(other.startedAt) {}
+
+void StartedProgram::Signal(int signal) const {
+    if (child > 0) kill(child, signal);
+}
+
+ProgramRun StartedProgram::Wait() {
     ProgramRun run;
     int status = 0;
-    if (started.child > 0 && waitpid(started.child, &status, 0) == started.child && WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started.at).count();
-    run.out = ReadAll(started.outFile);
-    run.err = ReadAll(started.errFile);
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    child = -1;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+    run.out = ReadAll(outFile);
+    run.err = ReadAll(errFile);
     return run;
 }
-
-} // namespace
 
 std::string ProgramPath() { return (std::filesystem::path(QUORVEL_ASSET_DIR).parent_path() / "quorvel").string(); }
 
 ProgramRun RunProgram(const std::vector<std::string>& args, const TempFolder& folder,
                       const std::vector<std::string>& env) {
-    return Wait(Start(args, folder, env, 0));
+    return StartedProgram(args, folder, env).Wait();
 }
 
 std::vector<ProgramRun> RunPrograms(const std::vector<std::vector<std::string>>& argsOfEach,
                                     const TempFolder& folder) {
-    std::vector<Started> started;
-    for (std::size_t i = 0; i < argsOfEach.size(); ++i)
-        started.push_back(Start(argsOfEach[i], folder, {}, static_cast<int>(i) + 1));
+    std::vector<StartedProgram> started;
+    for (const auto& args : argsOfEach) started.emplace_back(args, folder);
     std::vector<ProgramRun> runs;
-    for (const Started& one : started) runs.push_back(Wait(one));
+    for (StartedProgram& one : started) runs.push_back(one.Wait());
     return runs;
 }
 

@@ -7,6 +7,9 @@
 
 #include "support/TempFolder.h"
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,17 +19,37 @@ class Dictionary;
 }
 
 struct ProgramRun {
-    int                     exitCode = -1;
+    int                     exitCode = -1;      // -1 when it did not exit by itself
     std::string             out;
     std::string             err;
-    double                  seconds = 0;            // wall time it took
+    double                  seconds = 0;        // wall time it took
 };
 
 // the program built beside the build's assets folder
 std::string                 ProgramPath();
 
-// running: one and wait for it; several at once and wait for all (in the order given). env adds
-// NAME=VALUE entries to the program's environment.
+// one program started and left running; env adds NAME=VALUE entries to its environment; a launcher
+// (such as {"xvfb-run", "-a"}) runs it, when given
+class StartedProgram {
+public:
+                            StartedProgram(const std::vector<std::string>& args, const TempFolder& folder,
+                                           const std::vector<std::string>& env = {},
+                                           const std::vector<std::string>& launcher = {});
+                            ~StartedProgram();              // one never waited for is killed
+                            StartedProgram(StartedProgram&& other) noexcept;
+                            StartedProgram(const StartedProgram&) = delete;
+    StartedProgram&         operator=(const StartedProgram&) = delete;
+
+    void                    Signal(int signal) const;       // as the system sends it (SIGTERM, SIGINT)
+    ProgramRun              Wait();
+
+private:
+    pid_t                   child = -1;
+    std::string             outFile, errFile;
+    std::chrono::steady_clock::time_point startedAt;
+};
+
+// running: one and wait for it; several at once and wait for all (in the order given)
 ProgramRun                  RunProgram(const std::vector<std::string>& args, const TempFolder& folder,
                                        const std::vector<std::string>& env = {});
 std::vector<ProgramRun>     RunPrograms(const std::vector<std::vector<std::string>>& argsOfEach,
