@@ -44,7 +44,8 @@ foreach(dir IN LISTS test_dirs)
     # discovery and every test run through the sanitizer wrapper
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${QUORVEL_RUN})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # a parameterised test is named by its name generator, with no dump of its value
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
 endforeach()
 
 # Every bench/*.cpp becomes one Google Benchmark program, bench_<name>, over bench/support; the
