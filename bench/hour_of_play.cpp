@@ -1,6 +1,7 @@
-// An hour of game time with the autoplay bot tapping, headless, as `quorvel --headless --autoplay`
-// runs it: how much faster than real time it goes (overall and while a run is being played), and
-// the memory at the peak, after a minute and after the hour.
+// An hour of game time with the autoplay bot playing, headless, as `quorvel --headless --autoplay`
+// runs it: how much faster than real time it goes (overall and while a run is being played, by the
+// wall clock and by the main thread's own processor time, which other work on the machine does not
+// stretch), and the memory at the peak, after a minute, after five and after the hour.
 #include "support/BenchGame.h"
 #include "support/Figures.h"
 #include "support/ProcessMemory.h"
@@ -13,11 +14,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace {
 
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 constexpr double kHour = 3600;
 constexpr double kMinute = 60;
+constexpr double kFiveMinutes = 300;
 constexpr double kStep = 1.0 / 60;
 
 // targets
@@ -37,25 +46,31 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
     ProgramControls controls(platform);
     AutoplayBot bot(7);   // seeded like the game
     using Clock = std::chrono::steady_clock;
-    double afterMinute = 0, playingWall = 0, playingGame = 0, wall = 0;
+    double afterMinute = 0, afterFive = 0, playingWall = 0, playingCpu = 0, playingGame = 0, wall = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         double lastStep = platform.gameTime();
-        bool minuteTaken = false;
+        bool minuteTaken = false, fiveTaken = false;
         while (platform.gameTime() + 1e-9 < kHour) {
             const double now = platform.gameTime();
             bot.Advance(now - lastStep, controls);
             lastStep = now;
             const bool playing = GameHelper::getInstance()->bInGame;
             const auto stepStart = Clock::now();
+            const double cpuStart = ThreadCpuSeconds();
             if (!platform.step()) break;
             if (playing) {
                 playingWall += std::chrono::duration<double>(Clock::now() - stepStart).count();
+                playingCpu += ThreadCpuSeconds() - cpuStart;
                 playingGame += kStep;
             }
             if (!minuteTaken && platform.gameTime() >= kMinute) {
                 afterMinute = ResidentMegabytes();
                 minuteTaken = true;
+            }
+            if (!fiveTaken && platform.gameTime() >= kFiveMinutes) {
+                afterFive = ResidentMegabytes();
+                fiveTaken = true;
             }
         }
         wall = std::chrono::duration<double>(Clock::now() - start).count();
@@ -64,11 +79,13 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
     const double afterHour = ResidentMegabytes();
     Scorecard card(state);
     card.figure("playing_x_real_time", playingWall > 0 ? playingGame / playingWall : 0, kTimesRealTime, false);
+    card.info("playing_x_main_thread_cpu", playingCpu > 0 ? playingGame / playingCpu : 0);
     card.info("x_real_time", wall > 0 ? platform.gameTime() / wall : 0);
     card.info("game_seconds", platform.gameTime());
     card.info("playing_seconds", playingGame);
     card.figure("peak_MB", PeakResidentMegabytes(), kPeakMegabytes);
     card.info("after_minute_MB", afterMinute);
+    card.info("after_5_minutes_MB", afterFive);
     card.info("after_hour_MB", afterHour);
     card.figure("growth_MB", afterHour - afterMinute, kGrowthMegabytes);
 }

@@ -37,12 +37,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->retain();
     entry->actions.push_back(action);
     entry->armed.push_back(!updating_);
+    addedWhileUpdating_ = addedWhileUpdating_ || updating_;
     action->startWithTarget(target);
 }
 
 void ActionManager::detach(Entry& entry, std::size_t index) {
     Action* action = entry.actions[index];
     entry.actions[index] = nullptr;
+    removed_ = true;
     action->stop();
     action->release();
 }
@@ -124,11 +126,16 @@ void ActionManager::update(float dt) {
         }
     }
     updating_ = false;
-    for (auto& entry : entries_) std::fill(entry->armed.begin(), entry->armed.end(), true);
+    // most frames add and finish nothing: then there is nothing to tidy
+    if (addedWhileUpdating_)
+        for (auto& entry : entries_) std::fill(entry->armed.begin(), entry->armed.end(), true);
+    addedWhileUpdating_ = false;
     compact();
 }
 
 void ActionManager::compact() {
+    if (!removed_) return;
+    removed_ = false;
     std::vector<Node*> released;
     for (auto& entry : entries_) {
         std::size_t kept = 0;

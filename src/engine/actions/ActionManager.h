@@ -48,6 +48,8 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;   // in order of first action
     std::unordered_map<const Node*, Entry*> index_;
     bool                updating_ = false;
+    bool                addedWhileUpdating_ = false;   // some actions wait for the next frame
+    bool                removed_ = false;              // some slots are empty
 };
 
 } // namespace engine

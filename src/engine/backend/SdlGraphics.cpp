@@ -1,5 +1,6 @@
 #include "engine/backend/SdlGraphics.h"
 
+#include "engine/backend/PngWriter.h"
 #include "engine/backend/SdlTexture.h"
 #include "engine/backend/SurfaceCoverage.h"
 #include "engine/base/Log.h"
@@ -125,7 +126,9 @@ RenderedText SdlGraphics::renderText(const TextRequest& request) {
     }
     out.pixelWidth = surface->w;
     out.pixelHeight = surface->h;
-    out.texture = wrapSurface(surface.get());
+    // a text that changes every frame (a score) is made into a texture only when it is drawn
+    const TextureCoverage coverage = coverageOf(surface.get());
+    out.texture = SdlTexture::ofPixels(this, std::move(surface), coverage);
     return out;
 }
 
@@ -195,13 +198,11 @@ namespace {
 bool writePNG(const std::vector<uint8_t>& rgba, int w, int h, const std::string& path) {
     const std::string folder = path.substr(0, path.rfind('/') + 1);
     if (!folder.empty()) FileUtils::shared().createDirectory(folder);
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), w, h, 32, w * 4,
-                                                          SDL_PIXELFORMAT_RGBA32));
     // a name of its own, should another writer (a thread, a process) be writing the same file
     static std::atomic<unsigned> serial{0};
     const std::string part = path + "." + std::to_string(getpid()) + "." + std::to_string(serial++) + ".part";
-    if (!surface || IMG_SavePNG(surface.get(), part.c_str()) != 0 || std::rename(part.c_str(), path.c_str()) != 0) {
-        log("SdlGraphics: cannot write '%s': %s", path.c_str(), IMG_GetError());
+    if (!writeRgbaPng(part, rgba.data(), w, h) || std::rename(part.c_str(), path.c_str()) != 0) {
+        log("SdlGraphics: cannot write '%s'", path.c_str());
         std::remove(part.c_str());
         return false;
     }

@@ -20,6 +20,13 @@ SdlTexture* SdlTexture::pending(SdlGraphics* owner, const std::string& path, int
     return texture;
 }
 
+SdlTexture* SdlTexture::ofPixels(SdlGraphics* owner, SurfacePtr pixels, const TextureCoverage& coverage) {
+    SdlTexture* texture = adopt(owner, nullptr, pixels->w, pixels->h, false);
+    texture->decoded_ = std::move(pixels);
+    texture->setCoverage(coverage);
+    return texture;
+}
+
 void SdlTexture::requestPixels() const {
     if (!inFile_ || !owner_) return;
     inFile_ = false;

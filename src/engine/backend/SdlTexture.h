@@ -24,6 +24,8 @@ public:
     static SdlTexture*  adopt(SdlGraphics* owner, SDL_Texture* handle, int pixelWidth, int pixelHeight, bool target);
     // one whose pixels are in an image file still to be decoded
     static SdlTexture*  pending(SdlGraphics* owner, const std::string& path, int pixelWidth, int pixelHeight);
+    // one whose pixels are at hand (rendered text): made into an SDL texture when first drawn
+    static SdlTexture*  ofPixels(SdlGraphics* owner, SurfacePtr pixels, const TextureCoverage& coverage);
 
     // starts decoding its pixels, if they are still in the file
     void                requestPixels() const;

@@ -65,7 +65,7 @@ void Node::setOpacity(uint8_t opacity) { opacity_ = opacity; }
 void Node::setLocalZOrder(int z) {
     if (z == localZ_) return;
     localZ_ = z;
-    if (parent_) parent_->sortChildren();
+    if (parent_) parent_->moveIntoOrder(this);
 }
 
 // ---- children ---------------------------------------------------------------
@@ -117,6 +117,20 @@ void Node::sortChildren() {
         for (; j > 0 && before(moving, children_[j - 1]); --j) children_[j] = children_[j - 1];
         children_[j] = moving;
     }
+}
+
+// the others are in order: only the one child walks to its place
+void Node::moveIntoOrder(Node* child) {
+    const auto before = [](const Node* a, const Node* b) {
+        if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
+        return a->orderOfArrival_ < b->orderOfArrival_;
+    };
+    auto at = std::find(children_.begin(), children_.end(), child);
+    if (at == children_.end()) return;
+    std::size_t i = static_cast<std::size_t>(at - children_.begin());
+    for (; i > 0 && before(child, children_[i - 1]); --i) children_[i] = children_[i - 1];
+    for (; i + 1 < children_.size() && before(children_[i + 1], child); ++i) children_[i] = children_[i + 1];
+    children_[i] = child;
 }
 
 void Node::reorderChild(Node* child, int localZ) {
@@ -235,9 +249,13 @@ void Node::applyPauseState() {
 
 AffineTransform Node::getNodeToParentTransform() const {
     // p' = position + R * S * (p - anchor); clockwise rotation in a y-up space
-    const double radians = rotation_ * std::numbers::pi / 180.0;
-    const float cs = static_cast<float>(std::cos(radians));
-    const float sn = static_cast<float>(std::sin(radians));
+    // most nodes never turn: no trigonometry for them (cos 0 and sin 0 are exact anyway)
+    float cs = 1, sn = 0;
+    if (rotation_ != 0) {
+        const double radians = rotation_ * std::numbers::pi / 180.0;
+        cs = static_cast<float>(std::cos(radians));
+        sn = static_cast<float>(std::sin(radians));
+    }
     AffineTransform t;
     t.a = cs * scaleX_;
     t.b = -sn * scaleX_;

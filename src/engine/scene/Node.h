@@ -145,6 +145,7 @@ protected:
 private:
     void                insertChild(Node* child, int localZ);
     void                sortChildren();
+    void                moveIntoOrder(Node* child);     // after its z changed
     void                detachChild(std::size_t index, bool cleanup);
     void                applyPauseState();
 
