@@ -49,7 +49,11 @@ TEST_F(Window, UnderXvfbShowsWhatTheGameDraws) {
     std::vector<std::string> offscreen = Start("headless");
     offscreen.insert(offscreen.end(), {"--headless", "--seconds", "4", "--screenshot", headless});
 
-    StartedProgram shown(windowed, folder, {"SDL_AUDIODRIVER=dummy"}, {"xvfb-run", "-a"});
+    // a sanitizer build preloads its runtime into the test: the program keeps it, the X server not
+    std::vector<std::string> xvfb = {"xvfb-run", "-a"};
+    if (const char* preload = std::getenv("LD_PRELOAD"); preload && *preload)
+        xvfb = {"env", "-u", "LD_PRELOAD", "xvfb-run", "-a", "env", std::string("LD_PRELOAD=") + preload};
+    StartedProgram shown(windowed, folder, {"SDL_AUDIODRIVER=dummy"}, xvfb);
     const ProgramRun drawn = RunProgram(offscreen, folder);
     const ProgramRun run = shown.Wait();
     ASSERT_EQ(run.exitCode, 0) << run.err;
