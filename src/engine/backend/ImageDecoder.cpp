@@ -49,7 +49,9 @@ DecodedImage decodeImage(const std::string& path) {
 }
 
 ImageDecoder::ImageDecoder(unsigned workers) {
-    for (unsigned i = 0; i < std::max(1u, workers); ++i) workers_.emplace_back([this] { work(); });
+    for (unsigned i = 0; i < std::max(1u, workers); ++i)
+        if (SDL_Thread* worker = SDL_CreateThread(&ImageDecoder::runWorker, "image decoder", this))
+            workers_.push_back(worker);
 }
 
 ImageDecoder::~ImageDecoder() {
@@ -59,7 +61,12 @@ ImageDecoder::~ImageDecoder() {
         jobs_.clear();
     }
     wake_.notify_all();
-    for (std::thread& worker : workers_) worker.join();
+    for (SDL_Thread* worker : workers_) SDL_WaitThread(worker, nullptr);
+}
+
+int ImageDecoder::runWorker(void* decoder) {
+    static_cast<ImageDecoder*>(decoder)->work();
+    return 0;
 }
 
 std::future<DecodedImage> ImageDecoder::decode(const std::string& path) {

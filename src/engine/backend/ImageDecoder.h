@@ -18,6 +18,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+struct SDL_Thread;
 #include <vector>
 
 namespace engine {
@@ -52,12 +54,14 @@ public:
 
 private:
     void                work();
+    static int          runWorker(void* decoder);   // SDL's thread entry
 
     std::mutex          mutex_;
     std::condition_variable wake_;
     std::deque<std::packaged_task<DecodedImage()>> jobs_;
     bool                stopping_ = false;
-    std::vector<std::thread> workers_;
+    // SDL threads: SDL frees what it keeps per thread (its error text) only for its own threads
+    std::vector<SDL_Thread*> workers_;
 };
 
 } // namespace engine
