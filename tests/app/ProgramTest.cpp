@@ -1,83 +1,20 @@
 // Runs the built program as a player or a script would.
-#include "engine/base/Json.h"
-#include "engine/base/Value.h"
 #include "engine/store/FolderLock.h"
-#include "host/Base64.h"
 #include "support/PngFile.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
-
-// the program sits beside the build's assets folder
-std::string ProgramPath() { return (std::filesystem::path(QUORVEL_ASSET_DIR).parent_path() / "quorvel").string(); }
-
-struct ProgramRun {
-    int                     exitCode = -1;
-    std::string             out;
-    std::string             err;
-};
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// no shell: the arguments go to the program as they are; env adds NAME=VALUE entries to its environment
-ProgramRun RunProgram(const std::vector<std::string>& args, const TempFolder& folder,
-                      const std::vector<std::string>& env = {}) {
-    const std::string outFile = folder.path() + "/stdout.txt", errFile = folder.path() + "/stderr.txt";
-    std::vector<std::string> argv = {ProgramPath()};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> raw;
-    for (std::string& arg : argv) raw.push_back(arg.data());
-    raw.push_back(nullptr);
-
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        for (const std::string& entry : env) putenv(const_cast<char*>(entry.c_str()));
-        execv(raw[0], raw.data());
-        _exit(127);
-    }
-    ProgramRun run;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.out = ReadAll(outFile);
-    run.err = ReadAll(errFile);
-    return run;
-}
-
-// the records in the program's store, decoded: key -> JSON text
-std::map<std::string, std::string> StoredRecords(const std::string& dataDir) {
-    std::map<std::string, std::string> records;
-    const engine::Dictionary* store = engine::Json::parseObject(ReadAll(dataDir + "/UserDefault.json"));
-    if (!store) return records;
-    for (const auto& [key, value] : *store) {
-        const auto* text = dynamic_cast<const engine::String*>(value);
-        const std::optional<std::string> json = text ? Base64Decode(text->getString()) : std::nullopt;
-        if (json && json->front() == '{') records[key] = *json;
-    }
-    return records;
-}
 
 // the whole number stored under "key", or -1; it must be written as plain digits
 long long StoredWhole(const std::string& json, const std::string& key) {
