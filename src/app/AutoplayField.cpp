@@ -61,7 +61,7 @@ bool Knocks(engine::Vec2 at, engine::Size size, const Body& free) {
 bool Later(double a, double b) { return (a < 0 && b >= 0) || (a >= 0 && b >= 0 && a > b); }
 
 bool PopupInFront(const Game& game) {
-    return GameHelper::getInstance()->bPopupOpen || AutoplayScreen::FrontPopup(const_cast<Game*>(&game));
+    return GameHelper::getInstance()->bPopupOpen || AutoplayScreen::FrontPopup(&game);
 }
 
 } // namespace

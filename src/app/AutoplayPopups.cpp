@@ -43,8 +43,10 @@ AutoplayAction AutoplayPopups::Press(const AutoplayScreen::Button& button, doubl
 std::optional<AutoplayAction> AutoplayPopups::Answer(engine::Node* layer, Where where, double now,
                                                      std::mt19937& chance) {
     // a page of the games service in front of the app: a tap anywhere closes it
-    if (engine::Node* page = ShownHostScreen())
-        return AutoplayAction::TapAt(AutoplayScreen::WorldRect(page).origin + engine::Vec2(197, 350), kReadTime);
+    if (engine::Node* page = ShownHostScreen()) {
+        const engine::Rect shown = AutoplayScreen::WorldRect(page);
+        return AutoplayAction::TapAt({shown.getMidX(), shown.getMidY()}, kReadTime);
+    }
 
     engine::Node* popup = AutoplayScreen::FrontPopup(layer);
     if (!popup || popup->getTag() == ListPopupFrame::kTagFrame) {

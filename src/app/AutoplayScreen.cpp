@@ -125,7 +125,7 @@ bool InsideItsLists(const Button& button) {
     return true;
 }
 
-engine::Node* FrontPopup(engine::Node* layer) {
+engine::Node* FrontPopup(const engine::Node* layer) {
     engine::Node* front = nullptr;
     if (!layer) return front;
     // children are kept in drawing order: the last one with a popup tag is on top

@@ -45,7 +45,7 @@ std::optional<Button>       Find(engine::Node* root, const std::string& image);
 bool                        InsideItsLists(const Button& button);
 
 // the popup in front on a scene layer: the highest of the popup tags present, or null
-engine::Node*               FrontPopup(engine::Node* layer);
+engine::Node*               FrontPopup(const engine::Node* layer);
 // a sprite showing that image under the node, or null
 engine::Node*               FindImage(engine::Node* root, const std::string& image);
 

@@ -13,6 +13,8 @@
 #include "engine/store/FolderLock.h"
 #include "host/DesktopHost.h"
 
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -58,9 +60,11 @@ std::optional<std::vector<ScriptCommand>> ReadScript(const std::string& path, st
 // how the session started, for whoever replays its record
 std::vector<std::string> RecordHeader(const CommandLine& options, uint32_t seed, double startTime) {
     const DesktopHost* host = DesktopHost::Installed();
-    char time[64];
-    std::snprintf(time, sizeof time, "%.0f", startTime);
-    std::string started = "started with --seed " + std::to_string(seed) + " --time " + time;
+    // the start time as it reads back exactly
+    std::array<char, 64> time{};
+    const auto written = std::to_chars(time.data(), time.data() + time.size(), startTime);
+    std::string started = "started with --seed " + std::to_string(seed) + " --time " +
+                          std::string(time.data(), written.ptr);
     if (host) started += " --lang " + host->language() + " --country " + host->country();
     if (options.headless) started += " --headless";
     return {"quorvel session record: every input, at seconds since launch on the program's clock",
