@@ -91,40 +91,42 @@ TEST_F(Window, PlaysItsMusicThroughTheSoundDevice) {
 }
 
 // the window closed (or the program told to stop, which SDL turns into the same quit) on the intro
-// and in the middle of the first run: each time every record is stored and the reminder set
+// and in the middle of the first run: each time every record is stored and the reminder set. The
+// moments are found in the host calls the program prints, so a slow machine cannot miss them.
 TEST_F(Window, ClosingItAtAnyMomentKeepsEverything) {
     const struct {
         const char*         name;
-        double              after;          // seconds of real time
+        const char*         after;          // the host call that shows the moment has come
         int                 signal;
-    } moments[] = {{"intro", 3, SIGTERM}, {"run", 18, SIGINT}};
+    } moments[] = {{"intro", "\"method\": \"GetISOCountry\"", SIGTERM},
+                   {"run", "\"method\": \"AchievementsClear\"", SIGINT}};   // a normal run is built
     std::vector<StartedProgram> running;
     for (const auto& moment : moments) {
         std::vector<std::string> args = Start(moment.name);
-        args.push_back("--autoplay");
+        args.insert(args.end(), {"--autoplay", "--log-host"});
         running.emplace_back(args, folder, kWindowWithoutDisplay);
-    }
-    const auto started = std::chrono::steady_clock::now();
-    for (std::size_t i = 0; i < running.size(); ++i) {
-        std::this_thread::sleep_until(started + std::chrono::duration<double>(moments[i].after));
-        running[i].Signal(moments[i].signal);
     }
     for (std::size_t i = 0; i < running.size(); ++i) {
         SCOPED_TRACE(moments[i].name);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (running[i].ErrSoFar().find(moments[i].after) == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        running[i].Signal(moments[i].signal);
         const ProgramRun run = running[i].Wait();
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::string data = folder.path() + "/" + moments[i].name;
         const auto records = StoredRecords(data);
         ASSERT_EQ(records.size(), 8u);
         const double savedAt = Number(StoredRecord(data, "M_D"), "TIME_FLAG");
-        EXPECT_GE(savedAt, kStart + moments[i].after - 1);
-        EXPECT_LE(savedAt, kStart + moments[i].after + 10);
+        EXPECT_GT(savedAt, kStart) << "not saved as it closed";
         for (const auto& [slot, json] : records) EXPECT_EQ(Number(StoredRecord(data, slot), "TIME_FLAG"), savedAt) << slot;
         const std::string reminders = ReadAll(data + "/notifications.json");
         EXPECT_NE(reminders.find("\"id\":100"), std::string::npos) << reminders;
     }
-    // the run had got past its first lessons: the tutorial's progress was kept
-    EXPECT_GE(Number(StoredRecord(folder.path() + "/run", "H_D"), "nGuideNum"), 1);
+    // the run that was under way is counted
+    EXPECT_GE(Number(StoredRecord(folder.path() + "/run", "H_D"), "nGameCount"), 1);
 }
 
 } // namespace

@@ -62,6 +62,8 @@ void StartedProgram::Signal(int signal) const {
     if (child > 0) kill(child, signal);
 }
 
+std::string StartedProgram::ErrSoFar() const { return ReadAll(errFile); }
+
 ProgramRun StartedProgram::Wait() {
     ProgramRun run;
     int status = 0;

@@ -41,6 +41,7 @@ public:
     StartedProgram&         operator=(const StartedProgram&) = delete;
 
     void                    Signal(int signal) const;       // as the system sends it (SIGTERM, SIGINT)
+    std::string             ErrSoFar() const;               // what it has written to standard error
     ProgramRun              Wait();
 
 private:
