@@ -17,9 +17,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
-
-struct SDL_Thread;
 #include <vector>
 
 namespace engine {
