@@ -34,8 +34,9 @@ TEST_F(ImageLoadingTest, ManyImagesDecodeOnWorkersIntoWhatTheyHold) {
     engine::ImageDecoder decoder(3);
     std::vector<std::future<engine::DecodedImage>> jobs;
     for (int i = 1; i <= 12; ++i) {
-        writePng("n" + std::to_string(i) + ".png", i, 8 + 2 * i, kGreen);
-        jobs.push_back(decoder.decode(path("n" + std::to_string(i) + ".png")));
+        const std::string name = std::to_string(i).append(".png");
+        writePng(name, i, 8 + 2 * i, kGreen);
+        jobs.push_back(decoder.decode(path(name)));
     }
     jobs.push_back(decoder.decode(path("nowhere.png")));
     for (int i = 1; i <= 12; ++i) {
