@@ -105,11 +105,10 @@ void Main::StagePopup(engine::Ref* /*sender*/) {
 void Main::ShopPopup(engine::Ref* /*sender*/) {
     if (GameHelper::getInstance()->bListPopupOpen) return;
     PlayButtonSound();
-    nListKind = kListShop;
-    MoneyManager::getInstance()->ShowShopListPopup(this);
+    OpenShopList();
 }
 
-// from the shop nudge, over whatever list it found open: that list has just been closed
+// the shop button, and the shop nudge over whatever list it found open (that list has just closed)
 void Main::OpenShopList() {
     nListKind = kListShop;
     MoneyManager::getInstance()->ShowShopListPopup(this);
