@@ -107,7 +107,9 @@ TEST(Soak, LongPlayEndsCleanlyWithItsMemoryFlatOnceEveryScenesArtIsLoaded) {
                 soak.peakKb, kSanitized ? " [sanitizer build: memory not judged]" : "");
     // the peak is the steady measure: a last sample lands anywhere in a run or between two, tens of
     // MB apart; a leak would lift the peak of the longer run
-    if (!kSanitized) EXPECT_LT(soak.peakKb - warm.peakKb, kAllowedGrowthKb);
+    if (!kSanitized) {
+        EXPECT_LT(soak.peakKb - warm.peakKb, kAllowedGrowthKb);
+    }
 }
 
 } // namespace

@@ -78,8 +78,8 @@ TEST_F(KillDuringSavesTest, EveryKillLeavesTheLastOrThePreviousSaveWholeAndNever
         EXPECT_TRUE(landed == saved || landed == saved + 1) << "kill " << kill << ": saved " << saved << ", found " << landed;
         EXPECT_EQ(after.heroes->nAutoCoin, landed) << "kill " << kill;
         EXPECT_EQ(after.money->nCoin, kStartCoins - landed) << "kill " << kill;
-        for (const std::string& key : {"M_D", "HERO_D", "H_D"})
-            EXPECT_FALSE(engine::UserDefault::shared().hasKey(key + "_damaged_1700000000")) << "kill " << kill;
+        for (const char* key : {"M_D", "HERO_D", "H_D"})
+            EXPECT_FALSE(engine::UserDefault::shared().hasKey(std::string(key) + "_damaged_1700000000")) << "kill " << kill;
         if (HasFailure()) break;
         aheadOfReport += landed == saved + 1 ? 1 : 0;
         saved = landed;
