@@ -2,6 +2,8 @@
 # which `--host java` and the bridge's tests put on the embedded JVM's class path.
 find_package(Java 17 REQUIRED COMPONENTS Development)
 include(UseJava)
+# Java 17, every warning on and none let through
+set(CMAKE_JAVA_COMPILE_FLAGS --release 17 -Xlint:all -Werror)
 
 file(GLOB_RECURSE java_host_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/host/java/*.java)
 set(QUORVEL_HOST_JAR ${CMAKE_BINARY_DIR}/java/quorvel-host.jar)
