@@ -1,6 +1,7 @@
 # Every folder under tests/ that holds .cpp files becomes one GoogleTest program, test_<folder>,
 # and every test runs in its own process so the game's singletons start fresh.
 include(GoogleTest)
+include(cmake/JniTests.cmake)
 
 file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 if(support_sources)
@@ -44,8 +45,12 @@ foreach(dir IN LISTS test_dirs)
     # discovery and every test run through the sanitizer wrapper
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${QUORVEL_RUN})
   endif()
+  set(java_properties)
+  if(rel MATCHES "^(jni|journey)$")
+    quorvel_java_tests(${name} java_properties)
+  endif()
   # a parameterised test is named by its name generator, with no dump of its value
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120 ${java_properties})
 endforeach()
 
 # Every bench/*.cpp becomes one Google Benchmark program, bench_<name>, over bench/support; the

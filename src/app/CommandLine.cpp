@@ -61,6 +61,13 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         else if (arg == "--screenshot") { if (!value(o.screenshot)) break; }
         else if (arg == "--script") { if (!value(o.script)) break; }
         else if (arg == "--record") { if (!value(o.record)) break; }
+        else if (arg == "--host") {
+            std::string name;
+            if (!value(name)) break;
+            const std::optional<HostKind> kind = HostKindNamed(name);
+            if (!kind) { result.error = "--host must be desktop or java, not " + name; break; }
+            o.host = *kind;
+        }
         else if (arg == "--seed") {
             if (!number(n, 0, kLargestSeed, "a whole number from 0 to 4294967295")) break;
             if (n != std::floor(n)) { result.error = "--seed must be a whole number"; break; }
@@ -104,6 +111,8 @@ std::string CommandLineHelp(const std::string& program) {
            "                      FILE with the same --seed, --time, --lang, --country and data folder\n"
            "                      plays the session again (its first lines say how it was started)\n"
            "  --log-host          print every host call as one JSON line on standard error\n"
+           "  --host NAME         the host the game talks to: desktop (the default, in this program) or\n"
+           "                      java (the Java host activity on an embedded JVM, as on a phone)\n"
            "  --verbose           print the debug lines too (what every save writes, ...)\n"
            "  --help              show this text\n";
 }

@@ -1,6 +1,8 @@
 // CommandLine — the program's options.
 #pragma once
 
+#include "app/HostKind.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@ struct CommandLine {
     std::string             script;
     std::string             record;             // every input of the session, written as a script
     bool                    logHost = false;
+    HostKind                host = HostKind::Desktop;
     bool                    verbose = false;    // the debug lines too
     bool                    help = false;
 };

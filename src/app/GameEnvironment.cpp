@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/store/FileUtils.h"
 #include "host/DesktopHost.h"
+#include "host/JavaHost.h"
 
 #include <filesystem>
 #include <memory>
@@ -65,6 +66,12 @@ bool SetUpGameEnvironment(const GameEnvironmentOptions& options, std::string& er
     host.launchUrls = options.launchUrls;
     host.logCalls = options.logHost;
     host.keepJournal = options.keepJournals;
-    HostBridge::Install(std::make_unique<DesktopHost>(std::move(host)));
+    if (options.host == HostKind::Desktop) {
+        HostBridge::Install(std::make_unique<DesktopHost>(std::move(host)));
+        return true;
+    }
+    std::unique_ptr<JavaHost> java = JavaHost::Start(host, {OverrideAssetDir(), BuiltAssetDir()}, error);
+    if (!java) return false;
+    HostBridge::Install(std::move(java));
     return true;
 }

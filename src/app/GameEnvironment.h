@@ -1,10 +1,12 @@
 // GameEnvironment — what the game needs around it before it launches: where its files are, where it
 // may write, its seed and clock, how much it logs, whether its journals are kept, and the desktop
-// host it talks to.
+// host it talks to (the desktop host, or the Java host on an embedded JVM).
 //
 // The program and the test harness set it up the same way, so tests boot the game the player runs;
 // only the harness keeps the journals it reads.
 #pragma once
+
+#include "app/HostKind.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +22,7 @@ struct GameEnvironmentOptions {
     bool                    launchUrls = false; // let the host open addresses in a browser
     bool                    verbose = false;    // the debug lines too (every save's record, ...)
     bool                    keepJournals = false;   // host calls, sounds and message boxes kept for tests
+    HostKind                host = HostKind::Desktop;
 };
 
 // the resource roots, in lookup order: the player's overrides, then the build's generated assets

@@ -12,6 +12,7 @@
 #include "engine/store/FileUtils.h"
 #include "engine/store/FolderLock.h"
 #include "host/DesktopHost.h"
+#include "host/JavaHost.h"
 
 #include <array>
 #include <charconv>
@@ -60,12 +61,14 @@ std::optional<std::vector<ScriptCommand>> ReadScript(const std::string& path, st
 // how the session started, for whoever replays its record
 std::vector<std::string> RecordHeader(const CommandLine& options, uint32_t seed, double startTime) {
     const DesktopHost* host = DesktopHost::Installed();
+    const JavaHost* java = JavaHost::Installed();
     // the start time as it reads back exactly
     std::array<char, 64> time{};
     const auto written = std::to_chars(time.data(), time.data() + time.size(), startTime);
     std::string started = "started with --seed " + std::to_string(seed) + " --time " +
                           std::string(time.data(), written.ptr);
     if (host) started += " --lang " + host->language() + " --country " + host->country();
+    if (java) started += " --lang " + java->language() + " --country " + java->country() + " --host java";
     if (options.headless) started += " --headless";
     return {"quorvel session record: every input, at seconds since launch on the program's clock",
             started,
@@ -93,11 +96,12 @@ int main(int argc, char** argv) {
         script.emplace(std::move(*commands));
     }
 
-    // --- set up folders and resources, install the desktop host ----------------------------------
+    // --- set up folders and resources, install the host ----------------------------------------
     const GameEnvironmentOptions environment{.dataDir = options.dataDir, .language = options.language,
                                              .country = options.country, .seed = options.seed,
                                              .startTime = options.startTime, .logHost = options.logHost,
-                                             .launchUrls = !options.headless, .verbose = options.verbose};
+                                             .launchUrls = !options.headless, .verbose = options.verbose,
+                                             .host = options.host};
     if (!SetUpGameEnvironment(environment, error)) return Failed(program, error);
     // one program at a time on a data folder: two would overwrite each other's saves
     const engine::FolderLock dataLock(engine::FileUtils::shared().getWritablePath());

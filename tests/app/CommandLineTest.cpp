@@ -15,7 +15,7 @@ CommandLineResult Parse(std::vector<const char*> args) {
 TEST(CommandLine, ReadsEveryOption) {
     const auto r = Parse({"--headless", "--data-dir", "/tmp/q", "--lang", "ko", "--country", "KR", "--seed", "7",
                           "--time", "1700000000", "--seconds", "3.5", "--screenshot", "s.png", "--autoplay",
-                          "--script", "run.txt", "--log-host", "--verbose"});
+                          "--script", "run.txt", "--log-host", "--verbose", "--host", "java"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "/tmp/q");
@@ -29,6 +29,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options.script, "run.txt");
     EXPECT_TRUE(r.options.logHost);
     EXPECT_TRUE(r.options.verbose);
+    EXPECT_EQ(r.options.host, HostKind::Java);
+    EXPECT_EQ(Parse({}).options.host, HostKind::Desktop) << "the desktop host is the default";
 }
 
 TEST(CommandLine, RejectsBadInput) {
@@ -38,6 +40,7 @@ TEST(CommandLine, RejectsBadInput) {
         {"--seconds", ""}, {"--seconds", " 5"}, {"--seconds", "1e999"}, {"--seed", "nan"}, {"--seed", "1.5"},
         {"--seed", "4294967296"}, {"--time", "nan"}, {"--time", "-1"}, {"--time", "1e300"},
         {"--seconds", "--headless"}, {"--data-dir", "--headless"}, {"--headless", "--script"}, {"--data-dir", ""},
+        {"--host"}, {"--host", "phone"}, {"--host", "Java"}, {"--host", "--headless"},
     };
     for (const auto& args : cases) {
         const CommandLineResult r = Parse(args);

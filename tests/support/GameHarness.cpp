@@ -15,6 +15,7 @@
 #include "engine/scene/Texture.h"
 #include "engine/store/FileUtils.h"
 #include "host/DesktopHost.h"
+#include "host/JavaHost.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ void GameHarness::setUp() {
     const GameEnvironmentOptions environment{.dataDir = folder_.path() + "/data", .language = options_.language,
                                              .country = options_.country, .seed = options_.seed,
                                              .startTime = options_.startTime, .logHost = options_.logHost,
-                                             .launchUrls = false, .keepJournals = true};
+                                             .launchUrls = false, .keepJournals = true, .host = options_.host};
     ASSERT_TRUE(SetUpGameEnvironment(environment, error)) << error;
     if (options_.windowed) {
         // a real window's loop with nothing on screen: the headless drivers, picked by hand
@@ -113,6 +114,13 @@ DesktopHost& GameHarness::host() {
     EXPECT_NE(installed, nullptr) << "call setUp() or launch() first";
     return *installed;
 }
+
+const HostJournal& GameHarness::hostJournal() {
+    if (const JavaHost* java = JavaHost::Installed()) return java->journal();
+    return host().journal();
+}
+
+std::vector<HostCallRecord> GameHarness::hostCalls(const std::string& method) { return hostJournal().calls(method); }
 
 engine::Director& GameHarness::director() { return *engine::Director::getInstance(); }
 

@@ -8,6 +8,7 @@
 // One harness per test process (each test runs in its own); it removes its folder when it ends.
 #pragma once
 
+#include "app/HostKind.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
 #include "engine/scene/AudioEngine.h"
@@ -31,6 +32,8 @@ class Sprite;
 }
 class DesktopHost;
 class GameApp;
+class HostJournal;
+struct HostCallRecord;
 
 // one reminder the host keeps
 struct PendingNotification {
@@ -46,6 +49,7 @@ struct GameHarnessOptions {
     double                  startTime = 1767225600;     // 2026-01-01 00:00 UTC
     bool                    logHost = false;
     bool                    windowed = false;           // a window's loop (on SDL's offscreen driver)
+    HostKind                host = HostKind::Desktop;   // the Java host runs on the process's JVM
 };
 
 class GameHarness {
@@ -75,7 +79,9 @@ public:
 
     // the game and its surroundings
     GameApp&                app();
-    DesktopHost&            host();
+    DesktopHost&            host();                     // the desktop host (a failure on the Java host)
+    const HostJournal&      hostJournal();              // every host call, on either host
+    std::vector<HostCallRecord> hostCalls(const std::string& method);
     engine::Director&       director();
     engine::Scene*          runningScene();
     const std::string&      dataDir() const;        // the writable folder, inside the temporary one

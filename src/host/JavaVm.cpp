@@ -1,0 +1,85 @@
+#include "host/JavaVm.h"
+
+#include "engine/base/Log.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+struct Machine {
+    JavaVM*                 vm = nullptr;
+    bool                    tried = false;
+    std::string             error;
+};
+
+Machine& TheMachine() {
+    static Machine machine;
+    return machine;
+}
+
+std::string ClassPath(const std::vector<std::string>& extra) {
+    std::string path = JavaVm::HostJarPath();
+    for (const std::string& entry : extra) path += ":" + entry;
+    return path;
+}
+
+void Start(Machine& machine, const std::vector<std::string>& extra) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(JavaVm::HostJarPath(), ec)) {
+        machine.error = "The Java host is not built (" + JavaVm::HostJarPath() +
+                        " is missing). Build the game first: cmake --build <build folder>.";
+        return;
+    }
+    const std::string classPath = "-Djava.class.path=" + ClassPath(extra);
+    // an embedded host: our signal handlers stand, a small heap and one plain collector, the
+    // quick compiler only, no performance files in /tmp and no attaching from outside
+    const char* const flags[] = {"-Xrs", "-Xms8m", "-Xmx96m", "-Xss1m", "-XX:+UseSerialGC",
+                                 "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData", "-XX:+DisableAttachMechanism",
+                                 "-Djava.awt.headless=true", "-Dfile.encoding=UTF-8"};
+    std::vector<JavaVMOption> options;
+    options.push_back({const_cast<char*>(classPath.c_str()), nullptr});
+    for (const char* flag : flags) options.push_back({const_cast<char*>(flag), nullptr});
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = static_cast<jint>(options.size());
+    args.options = options.data();
+    args.ignoreUnrecognized = JNI_FALSE;
+    JNIEnv* env = nullptr;
+    const jint status = JNI_CreateJavaVM(&machine.vm, reinterpret_cast<void**>(&env), &args);
+    if (status != JNI_OK) {
+        machine.vm = nullptr;
+        machine.error = "The Java virtual machine did not start (JNI_CreateJavaVM returned " +
+                        std::to_string(status) + ").";
+        return;
+    }
+    engine::logDebug("host: Java started with %s", classPath.c_str());
+}
+
+} // namespace
+
+namespace JavaVm {
+
+JavaVM* Shared(std::string& error, const std::vector<std::string>& extra) {
+    Machine& machine = TheMachine();
+    if (!machine.tried) {
+        machine.tried = true;
+        Start(machine, extra);
+    }
+    if (!machine.vm) error = machine.error;
+    return machine.vm;
+}
+
+JNIEnv* Env() {
+    JavaVM* const vm = TheMachine().vm;
+    if (!vm) return nullptr;
+    void* env = nullptr;
+    const jint status = vm->GetEnv(&env, JNI_VERSION_1_8);
+    if (status == JNI_EDETACHED && vm->AttachCurrentThread(&env, nullptr) != JNI_OK) return nullptr;
+    if (status != JNI_OK && status != JNI_EDETACHED) return nullptr;
+    return static_cast<JNIEnv*>(env);
+}
+
+std::string HostJarPath() { return QUORVEL_HOST_JAR; }
+
+} // namespace JavaVm
