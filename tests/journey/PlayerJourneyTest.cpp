@@ -3,7 +3,8 @@
 // to a game over with a new best, the main scene again with its nudge, a pair bought from the
 // friends list, a shield bought, a free-gem video watched, the settings switched, a trip to the
 // background, and a relaunch of the program on the same data folder that finds all of it. In Korean
-// every screen on the way speaks Korean.
+// every screen on the way speaks Korean. Every player plays on the desktop host and again on the
+// Java host in the embedded JVM, where the same game must come out.
 #include "Journey.h"
 
 #include "data/GameBallData.h"
@@ -17,7 +18,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/Game.h"
-#include "host/DesktopHost.h"
+#include "host/HostJournal.h"
+#include "host/JavaHost.h"
 #include "state/GameBallManager.h"
 #include "state/GameHeroManager.h"
 #include "state/MoneyManager.h"
@@ -33,6 +35,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -172,13 +175,22 @@ int Gems() { return MoneyManager::getInstance()->pMoneyData->nCash; }
 
 // ---- the journey -----------------------------------------------------------------------------
 
-class PlayerJourney : public ::testing::TestWithParam<Player> {};
+// the consent the game last gave the host: "1" given, "0" refused, "" never asked
+std::string ConsentGiven(Journey& j) {
+    const std::vector<HostCallRecord> calls = j.h.hostCalls("Data_OK");
+    if (calls.empty() || calls.back().args.empty()) return "";
+    const auto* answer = std::get_if<std::string>(&calls.back().args.front());
+    return answer ? *answer : "";
+}
+
+class PlayerJourney : public ::testing::TestWithParam<std::tuple<Player, HostKind>> {};
 
 TEST_P(PlayerJourney, FromAFreshInstallToARelaunchThatFindsEverything) {
-    const Player& player = GetParam();
-    Journey j({.language = player.language, .country = player.country, .seed = 7});
+    const auto& [player, host] = GetParam();
+    Journey j({.language = player.language, .country = player.country, .seed = 7, .host = host});
     j.h.launch();
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(JavaHost::Installed() != nullptr, host == HostKind::Java) << "the game is on the other host";
     GameHelper* helper = GameHelper::getInstance();
 
     // the intro: the notice, then the question or the wait
@@ -186,11 +198,11 @@ TEST_P(PlayerJourney, FromAFreshInstallToARelaunchThatFindsEverything) {
     Screen(j, player, "the intro's notice");
     if (player.asked) {
         ASSERT_TRUE(j.Until([&] { return j.OnIntro() && j.Press("Agree_Btn.png"); }, 9)) << "no consent question";
-        ASSERT_EQ(j.h.host().calls("Data_OK").size(), 1u);
-        EXPECT_TRUE(j.h.host().dataOk());
+        ASSERT_EQ(j.h.hostCalls("Data_OK").size(), 1u);
+        EXPECT_EQ(ConsentGiven(j), "1");
     }
     ASSERT_TRUE(j.Until([&] { return j.OnMain() != nullptr; }, 8)) << "no main scene";
-    EXPECT_EQ(j.h.host().calls("Data_OK").size(), player.asked ? 1u : 0u);
+    EXPECT_EQ(j.h.hostCalls("Data_OK").size(), player.asked ? 1u : 0u);
 
     // the main scene points at Start, which begins the first-play tutorial
     ASSERT_TRUE(j.Until([&] { return j.Shows(Journey::Text("start_guide")); }, 1));
@@ -214,7 +226,7 @@ TEST_P(PlayerJourney, FromAFreshInstallToARelaunchThatFindsEverything) {
     ASSERT_TRUE(j.Until([&] { return run->bRunEnded; }, 90)) << "no enemy ended the run";
     ASSERT_TRUE(j.Until([&] { return j.Shows(Journey::Text("best_score_record")); }, 2)) << "no new best";
     Screen(j, player, "the game over");
-    EXPECT_FALSE(j.h.host().calls("RecordScore").empty());
+    EXPECT_FALSE(j.h.hostCalls("RecordScore").empty());
     const double best = ScoreManager::getInstance()->GetBestScore("Stage1_Score");
     EXPECT_GE(best, 5);
 
@@ -289,7 +301,7 @@ TEST_P(PlayerJourney, FromAFreshInstallToARelaunchThatFindsEverything) {
     const TempFolder outputs;
     const ProgramRun relaunch = RunProgram({"--headless", "--seconds", "12", "--log-host", "--time", later,
                                             "--data-dir", j.h.dataDir(), "--lang", player.language, "--country",
-                                            player.country},
+                                            player.country, "--host", HostKindName(host)},
                                            outputs);
     ASSERT_EQ(relaunch.exitCode, 0) << relaunch.err;
     const std::string coinsReported = "\"method\": \"RecordScore\", \"args\": [\"" +
@@ -300,9 +312,13 @@ TEST_P(PlayerJourney, FromAFreshInstallToARelaunchThatFindsEverything) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, PlayerJourney,
-                         ::testing::Values(Player{"US", "en", "US", false, false},
-                                           Player{"DE", "en", "DE", true, false},
-                                           Player{"Korean", "ko", "KR", false, true}),
-                         [](const ::testing::TestParamInfo<Player>& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::Values(Player{"US", "en", "US", false, false},
+                                                              Player{"DE", "en", "DE", true, false},
+                                                              Player{"Korean", "ko", "KR", false, true}),
+                                            ::testing::Values(HostKind::Desktop, HostKind::Java)),
+                         [](const ::testing::TestParamInfo<std::tuple<Player, HostKind>>& info) {
+                             const bool java = std::get<1>(info.param) == HostKind::Java;
+                             return std::string(std::get<0>(info.param).name) + (java ? "_OnTheJavaHost" : "");
+                         });
 
 } // namespace
