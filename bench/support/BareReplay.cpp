@@ -12,7 +12,10 @@ void ReplayBare(engine::SdlGraphics& graphics, const std::vector<engine::Recorde
     SDL_RenderClear(renderer);
     for (const engine::RecordedDraw& call : calls) {
         SDL_RenderSetClipRect(renderer, call.clipped ? &call.clip : nullptr);
-        if (call.texture) SDL_SetTextureBlendMode(call.texture, call.blend);
+        if (call.texture) {
+            SDL_SetTextureBlendMode(call.texture, call.blend);
+            SDL_SetTextureScaleMode(call.texture, call.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        }
         else SDL_SetRenderDrawBlendMode(renderer, call.blend);
         SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
                            call.indices.empty() ? nullptr : call.indices.data(), static_cast<int>(call.indices.size()));

@@ -91,16 +91,35 @@ bool near(float a, float b) { return std::fabs(a - b) <= kSlack; }
 
 bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+bool whole(float x) { return std::fabs(x - std::round(x)) <= 1e-3f; }
+
+// Along one axis, pixels [from, to] read texels [t0, t1] (in texels): every pixel centre lands on a
+// texel centre when one pixel reads one texel and the two grids are offset by a whole number.
+bool texelsOnPixels(float from, float to, float t0, float t1) {
+    const float length = to - from;
+    if (std::fabs(std::fabs(t1 - t0) - std::fabs(length)) > 1e-3f || length == 0) return false;
+    const float step = (t1 - t0) / length;   // +1 or -1
+    return whole(t0 - from * step);
+}
+
+// a colour channel of an image tinted by a vertex colour, when the product is a whole channel value
+// (a shader multiplies the two as fractions: only then does a fill of the product give the same pixel)
+bool exactProduct(Uint8 vertex, Uint8 texel, Uint8& product) {
+    if (vertex != 0 && vertex != 255 && texel != 0 && texel != 255) return false;
+    product = static_cast<Uint8>(vertex * texel / 255);
+    return true;
+}
+
 } // namespace
 
 // ---- adding -------------------------------------------------------------------------------
 
 void DrawQueue::add(const SdlTexture* texture, const TextureCoverage* coverage, bool additive,
                     const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                    const SDL_Rect* clip) {
+                    const SDL_Rect* clip, SDL_Point texels) {
     if (!vertices || vertexCount <= 0) return;
     Raw raw{texture, coverage, additive, static_cast<int>(vertices_.size()), vertexCount,
-            static_cast<int>(indices_.size()), indices ? indexCount : 0, clip != nullptr, clip ? *clip : SDL_Rect{}};
+            static_cast<int>(indices_.size()), indices ? indexCount : 0, clip != nullptr, clip ? *clip : SDL_Rect{}, texels};
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
     raws_.push_back(raw);
@@ -152,7 +171,7 @@ void DrawQueue::place(const Raw& raw) {
     const int* indices = raw.indexCount > 0 ? indices_.data() + raw.firstIndex : nullptr;
     const int indexCount = raw.indexCount;
     if (vertexCount == 4 && indices && indexCount == 6 && std::equal(indices, indices + 6, kQuadOrder)) {
-        addImageQuad(entry, coverage, solid, additive, vertices);
+        addImageQuad(entry, coverage, solid, additive, raw.texels, vertices);
         return;
     }
     push(entry);
@@ -162,7 +181,7 @@ void DrawQueue::place(const Raw& raw) {
 // keeps only the rows and columns that read a texel that shows, and its opaque rows go unblended
 // between blended ones. Any other quad goes whole.
 void DrawQueue::addImageQuad(Entry entry, const TextureCoverage& coverage, bool solid, bool additive,
-                             const SDL_Vertex* v) {
+                             SDL_Point texels, const SDL_Vertex* v) {
     const bool upright = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
                          v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x;
     const bool textureAlong = near(v[0].tex_coord.y, v[1].tex_coord.y) && near(v[3].tex_coord.y, v[2].tex_coord.y) &&
@@ -172,6 +191,14 @@ void DrawQueue::addImageQuad(Entry entry, const TextureCoverage& coverage, bool 
     if (!upright || !textureAlong || !oneColour) {
         push(entry);
         return;
+    }
+    SDL_Vertex quad[4];
+    std::copy(v, v + 4, quad);
+    v = quad;   // a fill adds vertices of its own, which may move the queue's
+    if (!fillInstead(entry, coverage, v) && texels.x > 0 && texels.y > 0) {
+        const float tw = static_cast<float>(texels.x), th = static_cast<float>(texels.y);
+        entry.nearest = texelsOnPixels(v[0].position.x, v[1].position.x, v[0].tex_coord.x * tw, v[1].tex_coord.x * tw) &&
+                        texelsOnPixels(v[0].position.y, v[3].position.y, v[0].tex_coord.y * th, v[3].tex_coord.y * th);
     }
     // across: x from v0 to v1 reads u from v0's to v1's; up: y from v0 to v3 reads v likewise
     const float left = v[0].position.x, right = v[1].position.x, bottom = v[0].position.y, top = v[3].position.y;
@@ -219,6 +246,23 @@ void DrawQueue::addImageQuad(Entry entry, const TextureCoverage& coverage, bool 
     part.area = band;
     part.cover = intersect(toFloat(band), SDL_FRect{quadLeft, quadTop, quadRight - quadLeft, quadBottom - quadTop});
     push(part);
+}
+
+// An image of one colour, tinted by one colour, is a fill of their product where that product is
+// exact; the entry then draws its own copy of the quad without a texture.
+bool DrawQueue::fillInstead(Entry& entry, const TextureCoverage& coverage, const SDL_Vertex* v) {
+    if (!coverage.uniform || !entry.texture) return false;
+    const Color4B& t = coverage.colour;
+    SDL_Color colour;
+    if (!exactProduct(v[0].color.r, t.r, colour.r) || !exactProduct(v[0].color.g, t.g, colour.g) ||
+        !exactProduct(v[0].color.b, t.b, colour.b) || !exactProduct(v[0].color.a, t.a, colour.a))
+        return false;
+    entry.texture = nullptr;
+    entry.firstVertex = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({v[i].position, colour, {0, 0}});
+    entry.firstIndex = static_cast<int>(indices_.size());
+    indices_.insert(indices_.end(), kQuadOrder, kQuadOrder + 6);
+    return true;
 }
 
 void DrawQueue::push(const Entry& entry) {
@@ -302,7 +346,7 @@ void DrawQueue::flush(const std::function<void(const ReadyDraw&)>& issue) {
     for (const Entry& entry : entries_) {
         if (entry.dropped) continue;
         issue({entry.texture, entry.blend, &entry.area, vertices_.data() + entry.firstVertex, entry.vertexCount,
-               entry.indexCount > 0 ? indices_.data() + entry.firstIndex : nullptr, entry.indexCount});
+               entry.indexCount > 0 ? indices_.data() + entry.firstIndex : nullptr, entry.indexCount, entry.nearest});
     }
     entries_.clear();
     vertices_.clear();

@@ -20,6 +20,7 @@ struct DrawStats {
 struct RecordedDraw {
     SDL_Texture*        texture = nullptr;
     SDL_BlendMode       blend = SDL_BLENDMODE_BLEND;
+    bool                nearest = false;
     bool                clipped = false;
     SDL_Rect            clip{};
     std::vector<SDL_Vertex> vertices;

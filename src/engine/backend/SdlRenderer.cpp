@@ -35,7 +35,8 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         waiting_.push_back(image);
     }
     queue_.add(image, image ? &image->knownCoverage() : &kFill, blend == BlendMode::Additive, scratch_.data(),
-               vertexCount, indices, indices ? indexCount : 0, clipped ? &clip : nullptr);
+               vertexCount, indices, indices ? indexCount : 0, clipped ? &clip : nullptr,
+               image ? SDL_Point{image->getPixelWidth(), image->getPixelHeight()} : SDL_Point{0, 0});
 }
 
 void SdlRenderer::flush() {
@@ -56,14 +57,25 @@ void SdlRenderer::submit(const ReadyDraw& draw) {
     SDL_Texture* handle = draw.texture ? draw.texture->handle() : nullptr;
     if (draw.texture && !handle) return;   // no pixels, or its device is gone
     SDL_RenderSetClipRect(renderer_, draw.clip);
-    if (handle) SDL_SetTextureBlendMode(handle, draw.blend);
-    else SDL_SetRenderDrawBlendMode(renderer_, draw.blend);
+    if (handle) {
+        SDL_SetTextureBlendMode(handle, draw.blend);
+        // a texture's filter is its own state, not the draw's: what is queued is drawn first
+        const SDL_ScaleMode mode = draw.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode current = mode;
+        if (SDL_GetTextureScaleMode(handle, &current) == 0 && current != mode) {
+            SDL_RenderFlush(renderer_);
+            SDL_SetTextureScaleMode(handle, mode);
+        }
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, draw.blend);
+    }
     SDL_RenderGeometry(renderer_, handle, draw.vertices, draw.vertexCount, draw.indices, draw.indexCount);
     if (stats_) count(draw);
     if (record_) {
         RecordedDraw& copy = record_->emplace_back();
         copy.texture = handle;
         copy.blend = draw.blend;
+        copy.nearest = draw.nearest;
         copy.clipped = draw.clip != nullptr;
         if (draw.clip) copy.clip = *draw.clip;
         copy.vertices.assign(draw.vertices, draw.vertices + draw.vertexCount);

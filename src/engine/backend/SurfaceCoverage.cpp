@@ -24,6 +24,8 @@ TextureCoverage coverageOf(const SDL_Surface* surface) {
     if (format->BytesPerPixel != 4 || format->Amask == 0) return coverage;
 
     const Uint32 alpha = format->Amask;
+    const Uint32 firstTexel = *static_cast<const Uint32*>(surface->pixels);
+    bool uniform = true;
     int minX = w, maxX = -1, minY = h, maxY = -1;
     int bandStart = -1, bestStart = 0, bestRows = 0;
     for (int y = 0; y < h; ++y) {
@@ -38,6 +40,7 @@ TextureCoverage coverageOf(const SDL_Surface* surface) {
                 last = x;
             }
             full = full && a == alpha;
+            uniform = uniform && row[x] == firstTexel;
         }
         if (first >= 0) {
             minX = std::min(minX, first);
@@ -54,6 +57,10 @@ TextureCoverage coverageOf(const SDL_Surface* surface) {
             }
             bandStart = -1;
         }
+    }
+    if (uniform) {
+        coverage.uniform = true;
+        SDL_GetRGBA(firstTexel, format, &coverage.colour.r, &coverage.colour.g, &coverage.colour.b, &coverage.colour.a);
     }
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     if (maxX < 0) {

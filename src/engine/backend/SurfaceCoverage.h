@@ -1,5 +1,6 @@
 // SurfaceCoverage — what an image's pixels hold, read once when it is loaded: the box around every
-// pixel that is not fully transparent, and the tallest band of rows that is fully opaque.
+// pixel that is not fully transparent, the tallest band of rows that is fully opaque, and whether
+// every pixel is the same colour.
 #pragma once
 
 #include "engine/scene/Texture.h"

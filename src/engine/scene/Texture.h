@@ -18,10 +18,13 @@ enum class TextHAlignment;
 
 // What a texture's pixels hold, so that drawing can leave out what shows nothing: the part that is
 // not fully transparent, and a rectangle that is fully opaque (uv 0..1, v down; kept a texel inside
-// and outside the pixels, so filtering near an edge reads only what the rectangle says).
+// and outside the pixels, so filtering near an edge reads only what the rectangle says), and
+// whether every texel is the same colour (a plain tint layer), which a fill draws for less.
 struct TextureCoverage {
     Rect                visible{0, 0, 1, 1};
     Rect                opaque;                             // empty: nothing is known to be opaque
+    bool                uniform = false;                    // every texel is `colour`
+    Color4B             colour{};
 };
 
 class Texture : public Ref {

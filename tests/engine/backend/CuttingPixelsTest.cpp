@@ -1,5 +1,6 @@
 // Leaving out what cannot show changes no pixel: a scene of opaque, sparse, banded, turned, faded and
-// additive images draws the same bytes cut as uncut, with far fewer pixels blended.
+// additive images draws the same bytes cut as uncut, with far fewer pixels blended; and tint layers
+// drawn as fills and images on whole pixels sampled unfiltered draw the same bytes as before.
 #include "BackendFixture.h"
 
 #include "engine/backend/DrawStats.h"
@@ -41,10 +42,10 @@ protected:
         return sprite;
     }
 
-    std::vector<uint8_t> Draw(bool cut, engine::DrawStats& stats) {
+    std::vector<uint8_t> Draw(bool cut, engine::DrawStats& stats, std::vector<engine::RecordedDraw>* record = nullptr) {
         engine::SdlGraphics& graphics = platform->graphics();
         graphics.setCutting(cut);
-        graphics.observe(&stats, nullptr);
+        graphics.observe(&stats, record);
         std::vector<uint8_t> rgba = drawScreen();
         graphics.observe(nullptr, nullptr);
         graphics.setCutting(true);
@@ -93,6 +94,53 @@ TEST_F(CuttingPixelsTest, TheSceneDrawsTheSameBytesCutAsUncut) {
     EXPECT_LT(cutStats.blendedPixels, uncutStats.blendedPixels / 2);
     EXPECT_GT(cutStats.opaquePixels, 0.9 * kScreen) << "the sky goes unblended";
     EXPECT_LT(cutStats.calls, uncutStats.calls + 4);
+}
+
+TEST_F(CuttingPixelsTest, TintsAndImagesOnWholePixelsDrawTheSameBytesForLess) {
+    const auto pattern = [](int x, int y) {
+        return engine::Color4B{static_cast<uint8_t>(x * 13), static_cast<uint8_t>(y * 11), static_cast<uint8_t>(x ^ y),
+                               static_cast<uint8_t>(80 + (x * y) % 170)};
+    };
+    WriteImage("back.png", 394, 700, true, pattern);
+    Show("back.png", 197, 350, -3)->setScale(2);   // filtered: one texel over two pixels
+    // one colour, as a dark layer or a flash is: full, faded, and tinted where the product of the two
+    // colours is not a whole channel value
+    WriteImage("dark.png", 16, 16, false, [](int, int) { return engine::Color4B{0, 0, 0, 150}; });
+    WriteImage("flash.png", 16, 16, false, [](int, int) { return engine::Color4B{255, 255, 255, 255}; });
+    WriteImage("tint.png", 16, 16, false, [](int, int) { return engine::Color4B{200, 120, 40, 255}; });
+    Show("dark.png", 197, 350, -2)->setScale(30);
+    Show("dark.png", 100, 200, -2)->setOpacity(90);
+    Show("flash.png", 250, 250, -2)->setOpacity(90);
+    engine::Sprite* tint = Show("tint.png", 300, 500, -2);
+    tint->setScale(5);
+    tint->setColor({128, 255, 255});
+    // texels on whole pixels (a design unit is two pixels), flipped, and off by half a pixel or a quarter
+    WriteImage("badge.png", 40, 30, false, pattern);
+    WriteImage("odd.png", 41, 31, false, pattern);
+    Show("badge.png", 60, 80);
+    Show("badge.png", 90, 80)->setFlippedX(true);
+    Show("badge.png", 120.25f, 80);
+    Show("badge.png", 150.1f, 80.4f);
+    Show("odd.png", 60, 130);
+    Show("odd.png", 90.25f, 130.25f);
+    Show("badge.png", 200, 80)->setOpacity(120);
+
+    engine::DrawStats cutStats, uncutStats;
+    std::vector<engine::RecordedDraw> calls;
+    const std::vector<uint8_t> cut = Draw(true, cutStats, &calls);
+    const std::vector<uint8_t> uncut = Draw(false, uncutStats);
+    ASSERT_EQ(cut.size(), uncut.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < cut.size(); ++i) differing += cut[i] != uncut[i];
+    EXPECT_EQ(differing, 0u) << "bytes that differ";
+    std::size_t fills = 0, unfiltered = 0;
+    for (const engine::RecordedDraw& call : calls) {
+        fills += call.texture == nullptr;
+        unfiltered += call.nearest;
+    }
+    EXPECT_EQ(fills, 2u) << "the full dark layer and the faded flash are fills; the faded dark layer and the "
+                            "tinted one stay images";
+    EXPECT_GE(unfiltered, 4u) << "the badges on whole pixels, flipped and faded, and the odd one";
 }
 
 } // namespace
