@@ -35,12 +35,28 @@ void prepare(SDL_Texture* handle) {
 } // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, int screenPixelWidth, int screenPixelHeight, float scale)
-    : renderer_(renderer), scale_(scale), decoder_(std::make_unique<ImageDecoder>(decodeWorkers())) {
+    : SdlGraphics([renderer] { return renderer; }, screenPixelWidth, screenPixelHeight, scale) {
+    this->renderer();
+}
+
+SdlGraphics::SdlGraphics(std::function<SDL_Renderer*()> takeRenderer, int screenPixelWidth, int screenPixelHeight,
+                         float scale)
+    : takeRenderer_(std::move(takeRenderer)), screenWidth_(screenPixelWidth), screenHeight_(screenPixelHeight),
+      scale_(scale), decoder_(std::make_unique<ImageDecoder>(decodeWorkers())) {}
+
+SDL_Renderer* SdlGraphics::renderer() const {
+    if (!takeRenderer_) return renderer_;
+    const auto take = std::move(takeRenderer_);
+    takeRenderer_ = nullptr;
+    renderer_ = take();
+    if (!renderer_) return nullptr;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
         finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
-    screen_ = createRenderTarget(screenPixelWidth, screenPixelHeight);
-    if (!screen_) log("SdlGraphics: no %d x %d screen target: %s", screenPixelWidth, screenPixelHeight, SDL_GetError());
+    // making a target is no change a caller sees
+    screen_ = const_cast<SdlGraphics*>(this)->createRenderTarget(screenWidth_, screenHeight_);
+    if (!screen_) log("SdlGraphics: no %d x %d screen target: %s", screenWidth_, screenHeight_, SDL_GetError());
+    return renderer_;
 }
 
 SdlGraphics::~SdlGraphics() {
@@ -64,13 +80,13 @@ Texture* SdlGraphics::wrap(SDL_Texture* handle, int w, int h, bool target) {
 }
 
 Texture* SdlGraphics::wrapSurface(SDL_Surface* surface) {
-    Texture* texture = wrap(SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, false);
+    Texture* texture = wrap(SDL_CreateTextureFromSurface(renderer(), surface), surface->w, surface->h, false);
     if (texture) texture->setCoverage(coverageOf(surface));
     return texture;
 }
 
 SDL_Texture* SdlGraphics::upload(SDL_Surface* surface) {
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer(), surface);
     if (handle) prepare(handle);
     else log("SdlGraphics: cannot make a texture: %s", SDL_GetError());
     return handle;
@@ -93,7 +109,7 @@ Texture* SdlGraphics::loadImage(const std::string& fullPath) {
 Texture* SdlGraphics::createTexture(int pixelWidth, int pixelHeight, const uint8_t* rgba) {
     if (pixelWidth <= 0 || pixelHeight <= 0 || !rgba) return nullptr;
     SDL_Texture* handle =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixelWidth, pixelHeight);
+        SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixelWidth, pixelHeight);
     if (handle) SDL_UpdateTexture(handle, nullptr, rgba, pixelWidth * 4);
     Texture* texture = wrap(handle, pixelWidth, pixelHeight, false);
     SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), pixelWidth, pixelHeight, 32,
@@ -137,15 +153,15 @@ RenderedText SdlGraphics::renderText(const TextRequest& request) {
 Texture* SdlGraphics::createRenderTarget(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
     SDL_Texture* handle =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
+        SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
     Texture* texture = wrap(handle, pixelWidth, pixelHeight, true);
     if (!texture) return nullptr;
     // a new target starts transparent
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, handle);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderTarget(renderer_, previous);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer());
+    SDL_SetRenderTarget(renderer(), handle);
+    SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer());
+    SDL_SetRenderTarget(renderer(), previous);
     return texture;
 }
 
@@ -154,15 +170,15 @@ Renderer* SdlGraphics::beginTarget(Texture* target, bool clear, Color4B clearCol
     if (!sdl || !sdl->isTarget() || !sdl->handle()) return nullptr;
     // what the target around it asked for goes first, into that target
     if (!targets_.empty()) targets_.back().renderer->flush();
-    SDL_SetRenderTarget(renderer_, sdl->handle());
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer(), sdl->handle());
+    SDL_RenderSetClipRect(renderer(), nullptr);
     if (clear) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer(), clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(renderer());
     }
     target->retain();
-    targets_.push_back({target, std::make_unique<SdlRenderer>(renderer_, target->getPixelWidth(),
+    targets_.push_back({target, std::make_unique<SdlRenderer>(renderer(), target->getPixelWidth(),
                                                               target->getPixelHeight(), scale_, cut_)});
     targets_.back().renderer->observe(stats_, record_);
     return targets_.back().renderer.get();
@@ -173,9 +189,9 @@ void SdlGraphics::endTarget() {
     targets_.back().renderer->flush();
     targets_.back().texture->release();
     targets_.pop_back();
-    SDL_SetRenderTarget(renderer_, targets_.empty() ? nullptr
+    SDL_SetRenderTarget(renderer(), targets_.empty() ? nullptr
                                                     : static_cast<SdlTexture*>(targets_.back().texture)->handle());
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer(), nullptr);
 }
 
 bool SdlGraphics::readPixels(const Texture* texture, std::vector<uint8_t>& rgba) const {
@@ -183,10 +199,10 @@ bool SdlGraphics::readPixels(const Texture* texture, std::vector<uint8_t>& rgba)
     if (!sdl || !sdl->isTarget() || !sdl->handle()) return false;
     const int w = texture->getPixelWidth(), h = texture->getPixelHeight();
     rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, sdl->handle());
-    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
-    SDL_SetRenderTarget(renderer_, previous);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer());
+    SDL_SetRenderTarget(renderer(), sdl->handle());
+    const bool ok = SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer(), previous);
     if (!ok) log("SdlGraphics: cannot read pixels: %s", SDL_GetError());
     return ok;
 }
@@ -229,7 +245,7 @@ void SdlGraphics::observe(DrawStats* stats, std::vector<RecordedDraw>* record) {
 }
 
 void SdlGraphics::waitForPixels() const {
-    SDL_RenderFlush(renderer_);
+    SDL_RenderFlush(renderer());
     if (finish_) finish_();
 }
 
@@ -240,7 +256,7 @@ void SdlGraphics::captureNextFrame(const std::string& path, std::function<void(b
 }
 
 void SdlGraphics::drawFrame(Scene* scene) {
-    if (!screen_) return;
+    if (!screen()) return;
     if (Renderer* renderer = beginTarget(screen_.get(), true, {0, 0, 0, 255})) {
         if (scene) scene->visit(*renderer, AffineTransform::identity());
         endTarget();

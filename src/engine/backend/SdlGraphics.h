@@ -1,7 +1,9 @@
 // SdlGraphics — the GraphicsDevice over one SDL_Renderer: images, text, targets, PNG, capture.
 //
 // It owns the screen target (design size x content scale) that frames are drawn into; the
-// platform then stretches it to the window. Textures it made are dropped when it goes.
+// platform then stretches it to the window. Textures it made are dropped when it goes. The
+// renderer may come late: it is asked for when something first needs it, so images can decode
+// and the game launch while it is still being made.
 #pragma once
 
 #include "engine/backend/ImageDecoder.h"
@@ -26,10 +28,13 @@ class SdlTexture;
 class SdlGraphics : public GraphicsDevice {
 public:
                         SdlGraphics(SDL_Renderer* renderer, int screenPixelWidth, int screenPixelHeight, float scale);
+    // `takeRenderer` is called once, by the first thing that needs the renderer
+                        SdlGraphics(std::function<SDL_Renderer*()> takeRenderer, int screenPixelWidth,
+                                    int screenPixelHeight, float scale);
                         ~SdlGraphics() override;
                         SdlGraphics(const SdlGraphics&) = delete;
     SdlGraphics&        operator=(const SdlGraphics&) = delete;
-    bool                ok() const { return screen_ != nullptr; }
+    bool                ok() const { return screen() != nullptr; }
 
     // GraphicsDevice
     Texture*            loadImage(const std::string& fullPath) override;
@@ -49,7 +54,7 @@ public:
     void                drawFrame(Scene* scene);
     bool                hasPendingCaptures() const { return !captures_.empty(); }
     void                deliverCaptures(bool waitForAll);
-    Texture*            screen() const { return screen_.get(); }
+    Texture*            screen() const { return renderer() ? screen_.get() : nullptr; }
     bool                readPixels(const Texture* texture, std::vector<uint8_t>& rgba) const;   // RGBA rows, top first
 
     // measuring: what every target draws is counted into `stats` and copied into `record` until
@@ -58,7 +63,7 @@ public:
     void                waitForPixels() const;
     // every target begun from now on leaves out what cannot show (the default), or draws it all
     void                setCutting(bool cut) { cut_ = cut; }
-    SDL_Renderer*       sdlRenderer() const { return renderer_; }
+    SDL_Renderer*       sdlRenderer() const { return renderer(); }
 
     // an image file decoded on a worker, and an SDL texture of decoded pixels (null and a log line
     // when it cannot be made)
@@ -82,13 +87,17 @@ private:
         Capture         capture;
         std::future<bool> written;
     };
+    SDL_Renderer*       renderer() const;   // taken (and the screen made) the first time
     Texture*            wrap(SDL_Texture* handle, int w, int h, bool target);
     Texture*            wrapSurface(SDL_Surface* surface);   // with what its pixels cover
 
-    SDL_Renderer*       renderer_;
+    mutable std::function<SDL_Renderer*()> takeRenderer_;
+    mutable SDL_Renderer* renderer_ = nullptr;
+    const int           screenWidth_;
+    const int           screenHeight_;
     const float         scale_;
     SdlFonts            fonts_;
-    RefPtr<Texture>     screen_;
+    mutable RefPtr<Texture> screen_;
     std::vector<Target> targets_;        // the nesting of begun targets
     std::vector<Capture> captures_;
     std::vector<Writing> writing_;
@@ -97,7 +106,7 @@ private:
     bool                cut_ = true;
     DrawStats*          stats_ = nullptr;
     std::vector<RecordedDraw>* record_ = nullptr;
-    void              (*finish_)() = nullptr;   // glFinish, when the renderer draws through GL
+    mutable void      (*finish_)() = nullptr;   // glFinish, when the renderer draws through GL
 };
 
 } // namespace engine

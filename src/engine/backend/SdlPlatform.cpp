@@ -45,6 +45,7 @@ SdlPlatform::~SdlPlatform() {
     setMessageBoxPresenter(nullptr);
     graphics_.reset();
     audio_.reset();
+    start_.take(window_, renderer_);   // one still being made is waited for, then destroyed here
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -66,6 +67,7 @@ bool SdlPlatform::open() {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("SdlPlatform: no video driver (%s); drawing in software", SDL_GetError());
         if (SDL_Init(SDL_INIT_EVENTS) != 0) return false;
@@ -75,11 +77,18 @@ bool SdlPlatform::open() {
     if (TTF_Init() != 0) log("SdlPlatform: no fonts: %s", TTF_GetError());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) log("SdlPlatform: no audio: %s", SDL_GetError());
 
-    if (!openWindow() || !openRenderer()) return false;
     const int w = static_cast<int>(std::lround(config_.designSize.width * config_.contentScale));
     const int h = static_cast<int>(std::lround(config_.designSize.height * config_.contentScale));
-    graphics_ = std::make_unique<SdlGraphics>(renderer_, w, h, config_.contentScale);
-    if (!graphics_->ok()) return false;
+    if (config_.headless && SDL_WasInit(SDL_INIT_VIDEO)) {
+        // no display to talk to: the window and renderer are made beside the launch
+        start_.begin(config_.title.c_str(), static_cast<int>(config_.designSize.width),
+                     static_cast<int>(config_.designSize.height));
+        graphics_ = std::make_unique<SdlGraphics>([this] { return takeRenderer(); }, w, h, config_.contentScale);
+    } else {
+        if (!openWindow() || !openRenderer()) return false;
+        graphics_ = std::make_unique<SdlGraphics>(renderer_, w, h, config_.contentScale);
+        if (!graphics_->ok()) return false;
+    }
     GraphicsDevice::install(graphics_.get());
     audio_ = std::make_unique<SdlAudio>();
     AudioEngine::install(audio_.get());
@@ -104,8 +113,26 @@ bool SdlPlatform::open() {
         });
     }
     lastReal_ = Clock::shared().realSeconds();
-    logDebug("SdlPlatform: %s, renderer %s", config_.headless ? "headless" : "windowed", rendererName_.c_str());
+    if (!start_.begun()) logDebug("SdlPlatform: windowed, renderer %s", rendererName_.c_str());
     return true;
+}
+
+SDL_Renderer* SdlPlatform::takeRenderer() {
+    start_.take(window_, renderer_);
+    if (!window_) log("SdlPlatform: no window (%s); drawing in software", SDL_GetError());
+    if (!openRenderer()) return nullptr;
+    logDebug("SdlPlatform: headless, renderer %s", rendererName_.c_str());
+    return renderer_;
+}
+
+const std::string& SdlPlatform::rendererName() const {
+    if (graphics_) graphics_->sdlRenderer();
+    return rendererName_;
+}
+
+SDL_Window* SdlPlatform::window() const {
+    if (graphics_) graphics_->sdlRenderer();
+    return window_;
 }
 
 bool SdlPlatform::openWindow() {
@@ -130,8 +157,7 @@ bool SdlPlatform::openWindow() {
 }
 
 bool SdlPlatform::openRenderer() {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (window_) {
+    if (window_ && !renderer_) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) {
             log("SdlPlatform: no accelerated renderer (%s)", SDL_GetError());

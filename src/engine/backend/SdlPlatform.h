@@ -4,11 +4,12 @@
 // Windowed: a resizable high-DPI window, 394 x 700 scaled to fit the display, each axis of the
 // design size stretched to it; the loop moves in real time: the clock by all of it, the frame step
 // by at most a quarter second. Headless: a hidden window of SDL's offscreen driver (EGL, llvmpipe),
-// dummy audio, virtual time of 1/60 s a step for the clock and the frame alike, and only frames
+// made with its renderer on a thread of its own while the game launches, dummy audio, virtual time of 1/60 s a step for the clock and the frame alike, and only frames
 // that someone captures are drawn. Either way frames are drawn into a target of design size x
 // content scale (788 x 1400), then stretched to the window.
 #pragma once
 
+#include "engine/backend/RendererStart.h"
 #include "engine/backend/SdlInput.h"
 #include "engine/base/Geometry.h"
 
@@ -66,14 +67,15 @@ public:
     // reading
     bool                isHeadless() const { return config_.headless; }
     double              gameTime() const { return gameTime_; }
-    const std::string&  rendererName() const { return rendererName_; }
+    const std::string&  rendererName() const;                  // waits for the renderer, if it is being made
     SdlGraphics&        graphics() const { return *graphics_; }
     SdlAudio&           audio() const { return *audio_; }
-    SDL_Window*         window() const { return window_; }
+    SDL_Window*         window() const;                         // the same
 
 private:
     bool                openWindow();
     bool                openRenderer();
+    SDL_Renderer*       takeRenderer();                         // the headless one, made beside the launch
     void                present();
     void                syncFrameSize();
     double              waitForFrame(double interval) const;   // the real time once the interval is up
@@ -82,6 +84,7 @@ private:
     SDL_Window*         window_ = nullptr;
     SDL_Surface*        surface_ = nullptr;                     // the software fall-back's pixels
     SDL_Renderer*       renderer_ = nullptr;
+    RendererStart       start_;
     std::unique_ptr<SdlGraphics> graphics_;
     std::unique_ptr<SdlAudio> audio_;
     SdlInput            input_;
