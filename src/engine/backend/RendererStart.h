@@ -1,0 +1,43 @@
+// RendererStart — a hidden window and its SDL renderer made on a thread of their own, so that
+// loading a GL driver (tens of milliseconds when it rasterises on the processor) goes on while the
+// game launches and its first images decode.
+//
+// The thread also draws each kind of draw once into a small target, so that a driver which
+// compiles its shaders on first use has compiled them before the first frame. It then lets go of
+// the GL context; whoever takes the renderer draws with it from then on, on their own thread.
+#pragma once
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace engine {
+
+class RendererStart {
+public:
+                        RendererStart() = default;
+                        ~RendererStart();                       // waits, and destroys what was not taken
+                        RendererStart(const RendererStart&) = delete;
+    RendererStart&      operator=(const RendererStart&) = delete;
+
+    // starting: a hidden w x h window titled `title`, then an accelerated renderer for it
+    void                begin(const char* title, int w, int h);
+    bool                begun() const { return thread_.joinable() || taken_; }
+
+    // taking, once: waits for the thread; either may be null (no window, no accelerated renderer)
+    // and both are the caller's to destroy. Before begin or once taken, it leaves both as they are.
+    void                take(SDL_Window*& window, SDL_Renderer*& renderer);
+
+private:
+    void                make(const char* title, int w, int h);
+
+    std::thread         thread_;
+    SDL_Window*         window_ = nullptr;
+    SDL_Renderer*       renderer_ = nullptr;
+    bool                taken_ = false;
+};
+
+// every kind of draw the engine makes, once, into a small target of its own (see above)
+void                    warmUpRenderer(SDL_Renderer* renderer);
+
+} // namespace engine
