@@ -14,13 +14,24 @@ RendererStart::~RendererStart() {
 }
 
 void RendererStart::begin(const char* title, int w, int h) {
-    if (begun()) return;
-    thread_ = std::thread([this, title, w, h] { make(title, w, h); });
+    if (begun_) return;
+    begun_ = true;
+    title_ = title;
+    width_ = w;
+    height_ = h;
+    thread_ = SDL_CreateThread(&RendererStart::run, "renderer start", this);
+    if (!thread_) make();   // no thread to be had: made here and now
+}
+
+int RendererStart::run(void* start) {
+    static_cast<RendererStart*>(start)->make();
+    return 0;
 }
 
 void RendererStart::take(SDL_Window*& window, SDL_Renderer*& renderer) {
-    if (taken_ || !thread_.joinable()) return;
-    thread_.join();
+    if (taken_ || !begun_) return;
+    if (thread_) SDL_WaitThread(thread_, nullptr);
+    thread_ = nullptr;
     taken_ = true;
     window = window_;
     renderer = renderer_;
@@ -28,8 +39,8 @@ void RendererStart::take(SDL_Window*& window, SDL_Renderer*& renderer) {
     renderer_ = nullptr;
 }
 
-void RendererStart::make(const char* title, int w, int h) {
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
+void RendererStart::make() {
+    window_ = SDL_CreateWindow(title_, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width_, height_,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);

@@ -9,8 +9,6 @@
 
 #include <SDL.h>
 
-#include <thread>
-
 namespace engine {
 
 class RendererStart {
@@ -22,18 +20,24 @@ public:
 
     // starting: a hidden w x h window titled `title`, then an accelerated renderer for it
     void                begin(const char* title, int w, int h);
-    bool                begun() const { return thread_.joinable() || taken_; }
+    bool                begun() const { return begun_; }
 
     // taking, once: waits for the thread; either may be null (no window, no accelerated renderer)
     // and both are the caller's to destroy. Before begin or once taken, it leaves both as they are.
     void                take(SDL_Window*& window, SDL_Renderer*& renderer);
 
 private:
-    void                make(const char* title, int w, int h);
+    void                make();
+    static int          run(void* start);   // SDL's thread entry: SDL frees what it keeps per thread
+                                            // (its error text, the current context) only for its own
 
-    std::thread         thread_;
+    SDL_Thread*         thread_ = nullptr;
+    const char*         title_ = "";
+    int                 width_ = 0;
+    int                 height_ = 0;
     SDL_Window*         window_ = nullptr;
     SDL_Renderer*       renderer_ = nullptr;
+    bool                begun_ = false;
     bool                taken_ = false;
 };
 
