@@ -5,11 +5,9 @@ if(NOT DEFINED ENV{JAVA_HOME} AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
 endif()
 find_package(JNI REQUIRED COMPONENTS JVM)
 
-# What the game's JNI bridge and the embedded JVM launcher build against: jni.h and libjvm. The
-# JVM library sits outside the linker's usual folders, so the program and the tests carry its
-# folder as their run path.
+# What the game's JNI bridge and the embedded JVM launcher build against: jni.h. libjvm is not
+# linked: the launcher loads it (QUORVEL_JVM_LIBRARY) when a program asks for the Java host, so the
+# desktop host's launches and memory do not pay for it.
 add_library(quorvel_jni INTERFACE)
 target_include_directories(quorvel_jni INTERFACE ${JNI_INCLUDE_DIRS})
-target_link_libraries(quorvel_jni INTERFACE ${JAVA_JVM_LIBRARY})
-get_filename_component(QUORVEL_JVM_DIR ${JAVA_JVM_LIBRARY} DIRECTORY)
-target_link_options(quorvel_jni INTERFACE "LINKER:-rpath,${QUORVEL_JVM_DIR}")
+target_link_libraries(quorvel_jni INTERFACE ${CMAKE_DL_LIBS})

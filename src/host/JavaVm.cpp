@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -22,6 +24,24 @@ std::string ClassPath(const std::vector<std::string>& extra) {
     std::string path = JavaVm::HostJarPath();
     for (const std::string& entry : extra) path += ":" + entry;
     return path;
+}
+
+using CreateJavaVm = jint (*)(JavaVM**, void**, void*);
+
+// libjvm is loaded only by a program that runs the Java host: the desktop host's launches and
+// memory do not pay for it
+CreateJavaVm LoadJvm(std::string& error) {
+    void* const library = dlopen(QUORVEL_JVM_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = dlerror();
+        error = std::string("The Java virtual machine cannot be loaded (") + (why ? why : QUORVEL_JVM_LIBRARY) +
+                "). Install it: ./scripts/setup.";
+        return nullptr;
+    }
+    // kept loaded: a started machine lives until the process exits
+    auto create = reinterpret_cast<CreateJavaVm>(dlsym(library, "JNI_CreateJavaVM"));
+    if (!create) error = std::string("The Java virtual machine library has no JNI_CreateJavaVM: ") + QUORVEL_JVM_LIBRARY;
+    return create;
 }
 
 void Start(Machine& machine, const std::vector<std::string>& extra) {
@@ -45,8 +65,10 @@ void Start(Machine& machine, const std::vector<std::string>& extra) {
     args.nOptions = static_cast<jint>(options.size());
     args.options = options.data();
     args.ignoreUnrecognized = JNI_FALSE;
+    const CreateJavaVm create = LoadJvm(machine.error);
+    if (!create) return;
     JNIEnv* env = nullptr;
-    const jint status = JNI_CreateJavaVM(&machine.vm, reinterpret_cast<void**>(&env), &args);
+    const jint status = create(&machine.vm, reinterpret_cast<void**>(&env), &args);
     if (status != JNI_OK) {
         machine.vm = nullptr;
         machine.error = "The Java virtual machine did not start (JNI_CreateJavaVM returned " +
