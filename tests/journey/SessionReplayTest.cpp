@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,13 +38,21 @@ std::vector<std::string> StartedWith(const std::string& script) {
     return {};
 }
 
-// the store, one record a line as "SLOT JSON"; the player id is made from the data folder's path,
-// so it is left out
+// a record without its player id, which is made from the data folder's path
+std::string WithoutPlayerId(std::string json) {
+    const std::string key = "\"strUserId\":\"";
+    for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + key.size())) {
+        const std::size_t end = json.find('"', at + key.size());
+        if (end == std::string::npos) break;
+        json.erase(at + key.size(), end - at - key.size());
+    }
+    return json;
+}
+
+// the store, one record a line as "SLOT JSON", the player ids left out
 std::string StoreText(const std::string& data) {
     std::string text;
-    const std::regex playerId("\"strUserId\":\"[^\"]*\"");
-    for (const auto& [slot, json] : StoredRecords(data))
-        text += slot + " " + std::regex_replace(json, playerId, "\"strUserId\":\"\"") + "\n";
+    for (const auto& [slot, json] : StoredRecords(data)) text += slot + " " + WithoutPlayerId(json) + "\n";
     return text;
 }
 
