@@ -1,27 +1,25 @@
 // AutoplayField — the bot's eyes and judgement on the field of a run.
 //
 // Every frame it looks at the runners, the ball and the enemies, follows each enemy's speed from
-// one frame to the next, and foresees where the enemies will meet the ball if it does nothing,
-// passes or turns, by the same rules the run tests them with: an enemy reaches the ball when the
-// point a third into it and 15 up lies in the ball's box; the runner without the ball knocks away
-// an enemy whose feet meet it from the front. It dodges when a hit is near, and passes for points
-// while the way to the other runner is clear. Now and then its attention lapses, as a player's does,
-// so runs end.
+// one frame to the next, and foresees (AutoplayForesight) where the enemies will meet the ball if
+// it does nothing, passes or turns. It dodges when a hit is near, and passes for points while the
+// way to the other runner is clear. Now and then its attention lapses, as a player's does, so runs
+// end.
 #pragma once
 
+#include "app/AutoplayForesight.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
 #include <random>
-#include <unordered_map>
 #include <vector>
 
 class Game;
 
 class AutoplayField {
 public:
-    enum class Move { None, Pass, Turn };
+    using Move = AutoplayForesight::Move;
 
     // how good a player it is: how long it takes to react to a danger it sees, how often its
     // attention lapses and for how long
@@ -59,15 +57,17 @@ private:
         engine::Vec2        acceleration;
         int                 looks = 0;
     };
-    struct Foe {
-        engine::Vec2        at, velocity, acceleration;
-        engine::Size        size;
-    };
 
-    std::vector<Foe>        Foes(const Game& game) const;
+    // what was seen of an enemy at the last look, or null; `from` is where to look first, and
+    // moves on past it, since the game keeps its enemies in the order they came
+    static const Seen*      Find(const std::vector<Seen>& in, const engine::Node* enemy, std::size_t& from);
+    // the field ahead, as the eyes have followed it; false when there is none to foresee
+    bool                    Foresee(const Game& game, AutoplayForesight& into) const;
 
     const Skill             skill;
-    std::unordered_map<const engine::Node*, Seen> seen;
+    std::vector<Seen>       seen;                   // in the game's order of its enemies
+    std::vector<Seen>       looking;                // the look being taken, kept for its room
+    AutoplayForesight       foresight;              // this frame's, for the moves judged in it
     double                  sincePass = 0;
     double                  sinceTurn = 0;
     double                  nextPassAfter = 0.8;

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,8 +42,8 @@ protected:
     }
 
     // an enemy from the right whose little hop carries it into the runner's height
-    engine::Sprite* Send(const engine::Sprite* towards) {
-        game->MakeEnemyReal(1, 2.0f, 400);
+    engine::Sprite* Send(const engine::Sprite* towards, float fromX = 400) {
+        game->MakeEnemyReal(1, 2.0f, fromX);
         engine::Sprite* enemy = game->arEnemies.back();
         enemy->setPositionY(towards->getPositionY() - 12);
         return enemy;
@@ -95,6 +97,23 @@ TEST_F(AutoplayFieldTest, SeesThatTheFreeRunnerKnocksAwayAnEnemyAtItsHeight) {
     enemy->release();
 }
 
+TEST_F(AutoplayFieldTest, SeesThatAPassToARunnerAboutToKnockAnEnemyAwayLandsSafely) {
+    engine::Sprite* enemy = Send(game->pLowerHero);   // the runner a pass would go to
+    enemy->retain();
+    Watch(3);
+    std::vector<double> passing;
+    while (enemy->getTag() == Game::kTagEnemy && passing.size() < 120) {
+        passing.push_back(field.FirstHit(*game, AutoplayField::Move::Pass));
+        Watch(1);
+    }
+    ASSERT_EQ(enemy->getTag(), Game::kTagKnocked);
+    ASSERT_GE(passing.size(), 8u);
+    // the last frames before the knock: the ball would land after the enemy is gone
+    for (std::size_t frame = passing.size() - 8; frame < passing.size(); ++frame)
+        EXPECT_LT(passing[frame], 0) << (passing.size() - frame) << " frames before the knock";
+    enemy->release();
+}
+
 TEST_F(AutoplayFieldTest, PassesOutOfTheWaySoThePartnerKnocksTheEnemyAway) {
     engine::Sprite* enemy = Send(game->pUpperHero);
     enemy->retain();
@@ -115,5 +134,46 @@ TEST_F(AutoplayFieldTest, PassesOutOfTheWaySoThePartnerKnocksTheEnemyAway) {
     EXPECT_EQ(enemy->getTag(), Game::kTagKnocked);
     enemy->release();
 }
+
+// several enemies at once: the hit foreseen is the first one the run has, whichever enemy it comes
+// from and in whatever order they came, and an enemy the free runner knocks away first hides none
+struct Crowd {
+    const char* name;
+    struct Enemy {
+        bool towardsBall;   // else towards the runner without the ball
+        float fromX;
+    };
+    std::vector<Enemy> enemies;
+};
+
+class AutoplayFieldCrowdTest : public AutoplayFieldTest, public ::testing::WithParamInterface<Crowd> {};
+
+TEST_P(AutoplayFieldCrowdTest, ForeseesTheFirstHitOfAllAtEveryFrame) {
+    for (const Crowd::Enemy& e : GetParam().enemies) Send(e.towardsBall ? game->pUpperHero : game->pLowerHero, e.fromX);
+    Watch(3);
+    // what it foresees at each frame, then when the run really ends
+    std::vector<double> foreseen;
+    while (!game->bRunEnded && foreseen.size() < 240) {
+        foreseen.push_back(field.FirstHit(*game, AutoplayField::Move::None));
+        Watch(1);
+    }
+    ASSERT_TRUE(game->bRunEnded) << "no enemy reached the ball";
+    int judged = 0;
+    for (std::size_t frame = 0; frame < foreseen.size(); ++frame) {
+        const double left = static_cast<double>(foreseen.size() - frame) * kFrame;
+        if (left > 0.85) continue;   // the end is not yet within its look-ahead
+        EXPECT_NEAR(foreseen[frame], left, 2.5 * kFrame) << "at frame " << frame;
+        ++judged;
+    }
+    EXPECT_GT(judged, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Crowds, AutoplayFieldCrowdTest,
+    ::testing::Values(Crowd{"TheLaterOneFirst", {{true, 400}, {true, 300}}},
+                      Crowd{"TheSoonerOneFirst", {{true, 300}, {true, 400}}},
+                      Crowd{"OneKnockedAwayOnTheWay", {{false, 300}, {true, 400}}},
+                      Crowd{"ManyKnockedAwayOneThrough", {{false, 250}, {false, 330}, {true, 420}, {false, 380}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

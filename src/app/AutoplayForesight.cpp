@@ -1,0 +1,183 @@
+#include "app/AutoplayForesight.h"
+
+#include "engine/scene/Sprite.h"
+#include "game/Game.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// what a player learns of the field
+constexpr float kTopTurn = 500;             // the upper runner turns down here, and up at the bottom
+constexpr float kBottomTurn = 349;
+constexpr float kSweep = 400;               // units a sweep would run in its time
+constexpr float kMinX = -10;                // the runners' band
+constexpr float kMaxX = 70;
+constexpr float kHolderDrift = -15;         // units a second: the holder backs off, the other moves up
+constexpr float kFreeDrift = 30;
+constexpr double kFlight = 0.18;            // seconds a pass flies
+constexpr float kHoldUp = 21;               // the ball's height on its holder, and where a pass aims
+constexpr float kAimUp = 25;
+
+// the bot's foresight
+constexpr double kStep = 1.0 / 60;
+constexpr double kLook = 0.9;               // seconds it foresees
+constexpr float kMargin = 3;                // room it keeps around the ball
+// a turned square's half size is at most 0.71 of its side; a unit more against rounding
+constexpr float kWidestHalf = 0.75f;
+constexpr float kSlack = 1;
+
+float BallHalf(float width, double degrees) {
+    const double r = degrees * 3.14159265358979 / 180;
+    return static_cast<float>(width * 0.5 * (std::fabs(std::cos(r)) + std::fabs(std::sin(r))));
+}
+
+} // namespace
+
+// the steps' times as they add up, one frame at a time
+const std::vector<double>& AutoplayForesight::Times() const {
+    static const std::vector<double> times = [] {
+        std::vector<double> t;
+        for (double at = kStep; at <= kLook + 1e-9; at += kStep) t.push_back(at);
+        return t;
+    }();
+    return times;
+}
+
+bool AutoplayForesight::Begin(const Game& game) {
+    begun = game.pBall && game.pUpperHero && game.pLowerHero;
+    paths.clear();
+    sizes.clear();
+    sweeps.clear();
+    if (!begun) return false;
+    const auto body = [](const engine::Sprite* s) {
+        return Body{s->getPositionX(), s->getPositionY(), s->getContentSize().width, s->getContentSize().height};
+    };
+    upper = body(game.pUpperHero);
+    lower = body(game.pLowerHero);
+    ballWidth = game.pBall->getContentSize().width;
+    ballRotation = game.pBall->getRotation();
+    sweep = game.bUpDownStarted ? (game.bMovingUp ? 1.f : -1.f) * kSweep / game.fMoveTime : 0.f;
+    ballUpper = game.bBallUpper;
+    reach = ballWidth * kWidestHalf + kMargin + kSlack;
+    const std::size_t steps = Times().size();
+    halves.assign(steps, 0);
+    halfKnown.assign(steps, false);
+    return true;
+}
+
+void AutoplayForesight::Add(const Enemy& enemy) {
+    if (!begun) return;
+    Box box{};
+    bool first = true;
+    for (const double t : Times()) {
+        const float s = static_cast<float>(t);
+        const engine::Vec2 at = enemy.at + enemy.velocity * s + enemy.acceleration * (0.5f * s * s);
+        paths.push_back(at);
+        Widen(box, {at.x + enemy.size.width / 3, at.y + 15}, first);
+        first = false;
+    }
+    sizes.push_back(enemy.size);
+    sweeps.push_back(box);
+}
+
+float AutoplayForesight::Half(std::size_t step) {
+    if (!halfKnown[step]) {
+        halves[step] = BallHalf(ballWidth, ballRotation + 360 * Times()[step]) + kMargin;
+        halfKnown[step] = true;
+    }
+    return halves[step];
+}
+
+// the runners sweep and drift as the run moves them; the finger's move is taken at the next frame
+void AutoplayForesight::Follow(Move move) {
+    const std::vector<double>& times = Times();
+    ball.resize(times.size());
+    freeRunner.resize(times.size());
+    Body up = upper, down = lower;
+    const auto hold = [&](const Body& r, float height) {
+        return engine::Vec2(r.x + r.w + ballWidth * 0.25f, r.y + height);
+    };
+    float vy = sweep;
+    bool onUpper = ballUpper;
+    bool flying = false;
+    double flown = 0;
+    engine::Vec2 from, to;
+    for (std::size_t k = 0; k < times.size(); ++k) {
+        const bool first = k == 0;
+        if (first && move == Move::Turn) vy = -vy;
+        up.y += vy * static_cast<float>(kStep);
+        down.y += vy * static_cast<float>(kStep);
+        if ((vy > 0 && up.y >= kTopTurn) || (vy < 0 && up.y <= kBottomTurn)) vy = -vy;
+        Body& holder = onUpper ? up : down;
+        Body& other = onUpper ? down : up;
+        holder.x = std::clamp(holder.x + kHolderDrift * static_cast<float>(kStep), kMinX, kMaxX);
+        other.x = std::clamp(other.x + kFreeDrift * static_cast<float>(kStep), kMinX, kMaxX);
+
+        if (first && move == Move::Pass) {
+            flying = true;
+            from = hold(holder, kHoldUp);
+            to = hold(other, kAimUp);
+        }
+        if (flying) {
+            flown += kStep;
+            if (flown >= kFlight) {
+                flying = false;
+                onUpper = !onUpper;
+            }
+        }
+        // while it flies the ball still counts as the kicker's, so the receiver is the free one
+        freeRunner[k] = onUpper ? down : up;
+        const engine::Vec2 at = flying ? from + (to - from) * static_cast<float>(flown / kFlight)
+                                       : hold(onUpper ? up : down, kHoldUp);
+        ball[k] = at;
+        Widen(ballBox, at, first);
+    }
+}
+
+// the runner without the ball meets the enemy's feet from the front
+bool AutoplayForesight::Knocks(engine::Vec2 at, engine::Size size, const Body& runner) {
+    const engine::Rect foot(at.x + 20, at.y + 3, size.width * 0.5f, size.height * 0.25f);
+    const engine::Rect body(runner.x, runner.y, runner.w, runner.h);
+    return body.intersectsRect(foot) && at.x >= runner.x && at.y + size.height * 0.5f >= runner.y &&
+           at.y <= runner.y + runner.h * 0.5f;
+}
+
+void AutoplayForesight::Widen(Box& box, engine::Vec2 p, bool first) {
+    box = first ? Box{p.x, p.y, p.x, p.y}
+                : Box{std::min(box.minX, p.x), std::min(box.minY, p.y), std::max(box.maxX, p.x),
+                      std::max(box.maxY, p.y)};
+}
+
+double AutoplayForesight::FirstHit(Move move) {
+    if (!begun) return -1;
+    Follow(move);
+    const std::vector<double>& times = Times();
+    const std::size_t steps = times.size();
+    // each enemy meets the ball or is knocked away on its own path, so the first hit of all is
+    // the earliest of each one's first, and an enemy need be followed only up to the earliest yet
+    std::size_t earliest = steps;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const Box& s = sweeps[i];
+        if (s.maxX < ballBox.minX - reach || s.minX > ballBox.maxX + reach || s.maxY < ballBox.minY - reach ||
+            s.minY > ballBox.maxY + reach)
+            continue;   // its hit point never comes near the ball
+        const engine::Size size = sizes[i];
+        const engine::Vec2* path = paths.data() + i * steps;
+        for (std::size_t k = 0; k < earliest; ++k) {
+            const engine::Vec2 at = path[k];
+            const float dx = std::fabs(at.x + size.width / 3 - ball[k].x);
+            const float dy = std::fabs(at.y + 15 - ball[k].y);
+            if (dx <= reach && dy <= reach) {
+                const float half = Half(k);
+                if (dx <= half && dy <= half) {
+                    earliest = k;
+                    break;
+                }
+            }
+            if (Knocks(at, size, freeRunner[k])) break;
+        }
+    }
+    return earliest < steps ? times[earliest] : -1;
+}
