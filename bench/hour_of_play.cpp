@@ -53,11 +53,12 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
         bool minuteTaken = false, fiveTaken = false;
         while (platform.gameTime() + 1e-9 < kHour) {
             const double now = platform.gameTime();
+            // the bot's turn is part of the frame, as in the program's own loop
+            const auto stepStart = Clock::now();
+            const double cpuStart = ThreadCpuSeconds();
             bot.Advance(now - lastStep, controls);
             lastStep = now;
             const bool playing = GameHelper::getInstance()->bInGame;
-            const auto stepStart = Clock::now();
-            const double cpuStart = ThreadCpuSeconds();
             if (!platform.step()) break;
             if (playing) {
                 playingWall += std::chrono::duration<double>(Clock::now() - stepStart).count();
