@@ -2,9 +2,8 @@
 // loading a GL driver (tens of milliseconds when it rasterises on the processor) goes on while the
 // game launches and its first images decode.
 //
-// The thread also draws each kind of draw once into a small target, so that a driver which
-// compiles its shaders on first use has compiled them before the first frame. It then lets go of
-// the GL context; whoever takes the renderer draws with it from then on, on their own thread.
+// The thread then lets go of the GL context; whoever takes the renderer draws with it from then
+// on, on their own thread.
 #pragma once
 
 #include <SDL.h>
@@ -40,8 +39,5 @@ private:
     bool                begun_ = false;
     bool                taken_ = false;
 };
-
-// every kind of draw the engine makes, once, into a small target of its own (see above)
-void                    warmUpRenderer(SDL_Renderer* renderer);
 
 } // namespace engine

@@ -27,6 +27,16 @@ namespace {
 // decoding goes on beside the main thread, which keeps a core
 unsigned decodeWorkers() { return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1; }
 
+// a visit that draws nothing and only asks for the pixels of every image it meets
+class PixelRequests : public Renderer {
+public:
+    void drawTriangles(const Texture* texture, const Vertex*, int, const int*, int, BlendMode) override {
+        if (texture) static_cast<const SdlTexture*>(texture)->requestPixels();
+    }
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+};
+
 void prepare(SDL_Texture* handle) {
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
@@ -256,6 +266,11 @@ void SdlGraphics::captureNextFrame(const std::string& path, std::function<void(b
 }
 
 void SdlGraphics::drawFrame(Scene* scene) {
+    // a frame before the renderer is ready asks for its images first, so they decode meanwhile
+    if (takeRenderer_ && scene) {
+        PixelRequests requests;
+        scene->visit(requests, AffineTransform::identity());
+    }
     if (!screen()) return;
     if (Renderer* renderer = beginTarget(screen_.get(), true, {0, 0, 0, 255})) {
         if (scene) scene->visit(*renderer, AffineTransform::identity());
