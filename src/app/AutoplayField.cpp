@@ -116,8 +116,6 @@ AutoplayField::Move AutoplayField::Decide(const Game& game, double dt, std::mt19
         game.bFirstTutorial || game.bMoveTutorial || PopupInFront(game))
         return Move::None;
 
-    const bool canTurn = game.bUpDownStarted && sinceTurn >= kTurnRest && game.pDirectionBtn &&
-                         AutoplayScreen::ImageOf(game.pDirectionBtn) == kTurnButton;
     const bool ahead = Foresee(game, foresight);
     const auto firstHit = [&](Move move) { return ahead ? foresight.FirstHit(move) : -1; };
     const double none = firstHit(Move::None);
@@ -141,6 +139,8 @@ AutoplayField::Move AutoplayField::Decide(const Game& game, double dt, std::mt19
             move = Move::Pass;
             best = pass;
         }
+        const bool canTurn = game.bUpDownStarted && sinceTurn >= kTurnRest && game.pDirectionBtn &&
+                             AutoplayScreen::ImageOf(game.pDirectionBtn) == kTurnButton;
         if (canTurn && best >= 0 && Later(firstHit(Move::Turn), best)) move = Move::Turn;
     } else {
         // a pass is foreseen only when one is due

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr float kMargin = 3;                // room it keeps around the ball
 // a turned square's half size is at most 0.71 of its side; a unit more against rounding
 constexpr float kWidestHalf = 0.75f;
 constexpr float kSlack = 1;
+constexpr std::size_t kNoPath = static_cast<std::size_t>(-1);
 
 float BallHalf(float width, double degrees) {
     const double r = degrees * 3.14159265358979 / 180;
@@ -47,9 +49,10 @@ const std::vector<double>& AutoplayForesight::Times() const {
 
 bool AutoplayForesight::Begin(const Game& game) {
     begun = game.pBall && game.pUpperHero && game.pLowerHero;
-    paths.clear();
-    sizes.clear();
+    enemies.clear();
     sweeps.clear();
+    pathAt.clear();
+    paths.clear();
     if (!begun) return false;
     const auto body = [](const engine::Sprite* s) {
         return Body{s->getPositionX(), s->getPositionY(), s->getContentSize().width, s->getContentSize().height};
@@ -61,6 +64,11 @@ bool AutoplayForesight::Begin(const Game& game) {
     sweep = game.bUpDownStarted ? (game.bMovingUp ? 1.f : -1.f) * kSweep / game.fMoveTime : 0.f;
     ballUpper = game.bBallUpper;
     reach = ballWidth * kWidestHalf + kMargin + kSlack;
+    // wherever the runners sweep and drift, after any move: they keep to their band, and neither
+    // climbs or falls further than the sweep takes it in the look-ahead
+    const float reachX = ballWidth * 0.25f, travel = std::fabs(sweep) * static_cast<float>(kLook) + kSlack;
+    anyBall = {kMinX + std::min(upper.w, lower.w) + reachX, std::min(upper.y, lower.y) - travel + kHoldUp,
+               kMaxX + std::max(upper.w, lower.w) + reachX, std::max(upper.y, lower.y) + travel + kAimUp};
     const std::size_t steps = Times().size();
     halves.assign(steps, 0);
     halfKnown.assign(steps, false);
@@ -69,17 +77,41 @@ bool AutoplayForesight::Begin(const Game& game) {
 
 void AutoplayForesight::Add(const Enemy& enemy) {
     if (!begun) return;
-    Box box{};
-    bool first = true;
-    for (const double t : Times()) {
-        const float s = static_cast<float>(t);
-        const engine::Vec2 at = enemy.at + enemy.velocity * s + enemy.acceleration * (0.5f * s * s);
-        paths.push_back(at);
-        Widen(box, {at.x + enemy.size.width / 3, at.y + 15}, first);
-        first = false;
+    // the hit point's box over the look-ahead: each axis at its ends and where it turns, a unit
+    // wider than the steps' own rounding could take it
+    const std::vector<double>& times = Times();
+    const double first = times.front(), last = times.back();
+    const auto span = [&](double from, double speed, double curve) {
+        const auto at = [&](double t) { return from + speed * t + curve * 0.5 * t * t; };
+        double low = std::min(at(first), at(last)), high = std::max(at(first), at(last));
+        if (curve != 0) {
+            const double turn = -speed / curve;
+            if (turn > first && turn < last) {
+                low = std::min(low, at(turn));
+                high = std::max(high, at(turn));
+            }
+        }
+        return std::pair<float, float>(static_cast<float>(low - kSlack), static_cast<float>(high + kSlack));
+    };
+    const auto [minX, maxX] = span(enemy.at.x + enemy.size.width / 3, enemy.velocity.x, enemy.acceleration.x);
+    const auto [minY, maxY] = span(enemy.at.y + 15, enemy.velocity.y, enemy.acceleration.y);
+    const Box swept{minX, minY, maxX, maxY};
+    if (!Near(swept, anyBall)) return;   // it reaches no ball of any move
+    enemies.push_back(enemy);
+    sweeps.push_back(swept);
+    pathAt.push_back(kNoPath);
+}
+
+const engine::Vec2* AutoplayForesight::PathOf(std::size_t i) {
+    if (pathAt[i] == kNoPath) {
+        pathAt[i] = paths.size();
+        const Enemy& e = enemies[i];
+        for (const double t : Times()) {
+            const float s = static_cast<float>(t);
+            paths.push_back(e.at + e.velocity * s + e.acceleration * (0.5f * s * s));
+        }
     }
-    sizes.push_back(enemy.size);
-    sweeps.push_back(box);
+    return paths.data() + pathAt[i];
 }
 
 float AutoplayForesight::Half(std::size_t step) {
@@ -144,6 +176,12 @@ bool AutoplayForesight::Knocks(engine::Vec2 at, engine::Size size, const Body& r
            at.y <= runner.y + runner.h * 0.5f;
 }
 
+// an enemy's hit point sweeps its box within reach of the box a ball sweeps
+bool AutoplayForesight::Near(const Box& enemy, const Box& ball) const {
+    return enemy.maxX >= ball.minX - reach && enemy.minX <= ball.maxX + reach && enemy.maxY >= ball.minY - reach &&
+           enemy.minY <= ball.maxY + reach;
+}
+
 void AutoplayForesight::Widen(Box& box, engine::Vec2 p, bool first) {
     box = first ? Box{p.x, p.y, p.x, p.y}
                 : Box{std::min(box.minX, p.x), std::min(box.minY, p.y), std::max(box.maxX, p.x),
@@ -151,20 +189,17 @@ void AutoplayForesight::Widen(Box& box, engine::Vec2 p, bool first) {
 }
 
 double AutoplayForesight::FirstHit(Move move) {
-    if (!begun) return -1;
+    if (!begun || enemies.empty()) return -1;
     Follow(move);
     const std::vector<double>& times = Times();
     const std::size_t steps = times.size();
     // each enemy meets the ball or is knocked away on its own path, so the first hit of all is
     // the earliest of each one's first, and an enemy need be followed only up to the earliest yet
     std::size_t earliest = steps;
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const Box& s = sweeps[i];
-        if (s.maxX < ballBox.minX - reach || s.minX > ballBox.maxX + reach || s.maxY < ballBox.minY - reach ||
-            s.minY > ballBox.maxY + reach)
-            continue;   // its hit point never comes near the ball
-        const engine::Size size = sizes[i];
-        const engine::Vec2* path = paths.data() + i * steps;
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        if (!Near(sweeps[i], ballBox)) continue;   // its hit point never comes near the ball
+        const engine::Size size = enemies[i].size;
+        const engine::Vec2* path = PathOf(i);
         for (std::size_t k = 0; k < earliest; ++k) {
             const engine::Vec2 at = path[k];
             const float dx = std::fabs(at.x + size.width / 3 - ball[k].x);

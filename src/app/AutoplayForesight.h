@@ -4,8 +4,8 @@
 // enemy reaches the ball when the point a third into it and 15 up lies in the ball's box; the
 // runner without the ball knocks away an enemy whose feet meet it from the front.
 //
-// The enemies' paths do not depend on the move, so they are worked out once a look and shared by
-// every move judged against them.
+// The enemies' paths do not depend on the move, so each is worked out once a look, shared by every
+// move judged against them, and only for an enemy that comes near the ball at all.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -44,9 +44,11 @@ private:
 
     void                    Follow(Move move);          // the ball's and the free runner's steps
     float                   Half(std::size_t step);     // the turning ball's half size, margin included
+    const engine::Vec2*     PathOf(std::size_t enemy);  // where it is at each step
     const std::vector<double>& Times() const;
     static bool             Knocks(engine::Vec2 at, engine::Size size, const Body& runner);
     static void             Widen(Box& box, engine::Vec2 p, bool first);
+    bool                    Near(const Box& enemy, const Box& ball) const;
 
     // the field when the look began
     bool                    begun = false;
@@ -56,15 +58,18 @@ private:
     float                   sweep = 0;                  // the runners' vertical speed
     bool                    ballUpper = true;
     float                   reach = 0;                  // the most the ball's half size can be
+    Box                     anyBall{};                  // where the ball can be after any move
 
     // per step: the ball's half size, once needed (a sine each)
     std::vector<float>      halves;
     std::vector<bool>       halfKnown;
 
-    // the enemies: enemy i at step k is paths[i * steps + k]; the box its hit point sweeps
-    std::vector<engine::Vec2> paths;
-    std::vector<engine::Size> sizes;
+    // the enemies as seen, the box each one's hit point sweeps, and their paths once needed:
+    // enemy i at step k is paths[pathAt[i] + k]
+    std::vector<Enemy>      enemies;
     std::vector<Box>        sweeps;
+    std::vector<std::size_t> pathAt;
+    std::vector<engine::Vec2> paths;
 
     // the move being judged: the ball and the free runner at each step, the box the ball sweeps
     std::vector<engine::Vec2> ball;
