@@ -1,6 +1,7 @@
 #include "host/JavaVm.h"
 
 #include "engine/base/Log.h"
+#include "platform/JniHostBridge.h"
 
 #include <dlfcn.h>
 
@@ -92,15 +93,7 @@ JavaVM* Shared(std::string& error, const std::vector<std::string>& extra) {
     return machine.vm;
 }
 
-JNIEnv* Env() {
-    JavaVM* const vm = TheMachine().vm;
-    if (!vm) return nullptr;
-    void* env = nullptr;
-    const jint status = vm->GetEnv(&env, JNI_VERSION_1_8);
-    if (status == JNI_EDETACHED && vm->AttachCurrentThread(&env, nullptr) != JNI_OK) return nullptr;
-    if (status != JNI_OK && status != JNI_EDETACHED) return nullptr;
-    return static_cast<JNIEnv*>(env);
-}
+JNIEnv* Env() { return AttachedEnv(TheMachine().vm); }
 
 std::string HostJarPath() { return QUORVEL_HOST_JAR; }
 

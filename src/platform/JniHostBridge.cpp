@@ -114,14 +114,16 @@ bool JniHostBridge::HasHostClass() {
     return env && HostClass(env);
 }
 
-JNIEnv* JniHostBridge::Env() const {
-    if (!vm_) return nullptr;
+JNIEnv* AttachedEnv(JavaVM* vm) {
+    if (!vm) return nullptr;
     void* env = nullptr;
-    const jint status = vm_->GetEnv(&env, kVersion);
-    if (status == JNI_EDETACHED && vm_->AttachCurrentThread(&env, nullptr) != JNI_OK) return nullptr;
+    const jint status = vm->GetEnv(&env, kVersion);
+    if (status == JNI_EDETACHED && vm->AttachCurrentThread(&env, nullptr) != JNI_OK) return nullptr;
     if (status != JNI_OK && status != JNI_EDETACHED) return nullptr;
     return static_cast<JNIEnv*>(env);
 }
+
+JNIEnv* JniHostBridge::Env() const { return AttachedEnv(vm_); }
 
 jclass JniHostBridge::HostClass(JNIEnv* env) {
     if (classLookedUp_) return class_;

@@ -48,3 +48,7 @@ private:
     bool                    classLookedUp_ = false;
     std::map<std::string, jmethodID, std::less<>> methods_;   // by kind, name and signature; null: missing
 };
+
+// the JNI environment of the calling thread on `vm`, attaching the thread when it was not; null
+// without a machine
+JNIEnv*                     AttachedEnv(JavaVM* vm);
