@@ -140,21 +140,38 @@ RenderedText SdlGraphics::renderText(const TextRequest& request) {
     if (!font) return out;
     out.pixelHeight = TTF_FontHeight(font);
     if (request.text.empty()) return out;
+    // one line measures without being drawn, and is drawn only when it shows
+    int w = 0, h = 0;
+    if (request.wrapWidth <= 0 && request.text.find('\n') == std::string::npos &&
+        TTF_SizeUTF8(font, request.text.c_str(), &w, &h) == 0 && w > 0 && h > 0) {
+        out.pixelWidth = w;
+        out.pixelHeight = h;
+        out.texture = SdlTexture::ofText(this, request, w, h);
+        return out;
+    }
+    DecodedImage rendered = renderTextPixels(request);
+    if (!rendered.surface) return out;
+    out.pixelWidth = rendered.surface->w;
+    out.pixelHeight = rendered.surface->h;
+    out.texture = SdlTexture::ofPixels(this, std::move(rendered.surface), rendered.coverage);
+    return out;
+}
+
+DecodedImage SdlGraphics::renderTextPixels(const TextRequest& request) {
+    DecodedImage out;
+    TTF_Font* font = fonts_.get(request.fontPath, request.pixelSize);
+    if (!font) return out;
     TTF_SetFontWrappedAlign(font, request.alignment == TextHAlignment::CENTER  ? TTF_WRAPPED_ALIGN_CENTER
                                   : request.alignment == TextHAlignment::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
                                                                                : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
-    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white,
-                                                      static_cast<Uint32>(std::max(0, request.wrapWidth))));
-    if (!surface) {
+    out.surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white,
+                                                     static_cast<Uint32>(std::max(0, request.wrapWidth))));
+    if (!out.surface) {
         log("SdlGraphics: cannot render text: %s", TTF_GetError());
         return out;
     }
-    out.pixelWidth = surface->w;
-    out.pixelHeight = surface->h;
-    // a text that changes every frame (a score) is made into a texture only when it is drawn
-    const TextureCoverage coverage = coverageOf(surface.get());
-    out.texture = SdlTexture::ofPixels(this, std::move(surface), coverage);
+    out.coverage = coverageOf(out.surface.get());
     return out;
 }
 

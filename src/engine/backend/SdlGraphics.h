@@ -69,6 +69,8 @@ public:
     // when it cannot be made)
     std::future<DecodedImage> decodeLater(const std::string& path) { return decoder_->decode(path); }
     SDL_Texture*        upload(SDL_Surface* surface);
+    // a text's pixels (white, for the label to tint) and what they cover; none and a log line on failure
+    DecodedImage        renderTextPixels(const TextRequest& request);
 
     // the textures it made, so it can drop their handles when it goes
     void                track(SdlTexture* texture) { live_.insert(texture); }

@@ -27,6 +27,12 @@ SdlTexture* SdlTexture::ofPixels(SdlGraphics* owner, SurfacePtr pixels, const Te
     return texture;
 }
 
+SdlTexture* SdlTexture::ofText(SdlGraphics* owner, const TextRequest& request, int pixelWidth, int pixelHeight) {
+    SdlTexture* texture = adopt(owner, nullptr, pixelWidth, pixelHeight, false);
+    texture->text_ = request;
+    return texture;
+}
+
 void SdlTexture::requestPixels() const {
     if (!inFile_ || !owner_) return;
     inFile_ = false;
@@ -45,6 +51,15 @@ SdlTexture::~SdlTexture() {
 
 void SdlTexture::settle() const {
     requestPixels();
+    if (text_) {
+        if (owner_) {
+            DecodedImage rendered = owner_->renderTextPixels(*text_);
+            decoded_ = std::move(rendered.surface);
+            const_cast<SdlTexture*>(this)->setCoverage(rendered.coverage);
+        }
+        text_.reset();
+        return;
+    }
     if (!pixels_.valid()) return;
     DecodedImage decoded = pixels_.get();
     if (!decoded.surface) {
@@ -81,6 +96,7 @@ void SdlTexture::forget() {
     inFile_ = false;
     pixels_ = {};
     decoded_.reset();
+    text_.reset();
 }
 
 } // namespace engine

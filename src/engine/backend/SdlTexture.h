@@ -11,6 +11,7 @@
 #include "engine/scene/Texture.h"
 
 #include <future>
+#include <optional>
 #include <string>
 
 struct SDL_Texture;
@@ -26,6 +27,9 @@ public:
     static SdlTexture*  pending(SdlGraphics* owner, const std::string& path, int pixelWidth, int pixelHeight);
     // one whose pixels are at hand (rendered text): made into an SDL texture when first drawn
     static SdlTexture*  ofPixels(SdlGraphics* owner, SurfacePtr pixels, const TextureCoverage& coverage);
+    // one of a line of text already measured: rendered when first drawn (a score that changes
+    // every point, or a label nobody looks at, costs only its measuring)
+    static SdlTexture*  ofText(SdlGraphics* owner, const TextRequest& request, int pixelWidth, int pixelHeight);
 
     // starts decoding its pixels, if they are still in the file
     void                requestPixels() const;
@@ -49,6 +53,7 @@ private:
     mutable bool        inFile_ = false;  // its pixels wait in the file at its path
     mutable std::future<DecodedImage> pixels_;
     mutable SurfacePtr  decoded_;         // arrived, not yet made into the SDL texture
+    mutable std::optional<TextRequest> text_;   // its pixels are this text, still to be rendered
     const bool          target_;
 };
 
