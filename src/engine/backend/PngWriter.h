@@ -1,7 +1,6 @@
 // PngWriter — RGBA pixels written as a PNG quickly: each row filtered against its left neighbour,
-// then deflated by a coder of our own that looks only for a byte repeated and sends one block
-// with Huffman codes made for the image. On screens of flat colour it is several times faster
-// than zlib's quickest setting, for files a few percent larger.
+// then deflated by RunDeflate. On screens of flat colour it is several times faster than zlib's
+// quickest setting, for files a few percent larger.
 #pragma once
 
 #include <cstdint>

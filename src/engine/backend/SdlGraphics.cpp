@@ -178,34 +178,36 @@ DecodedImage SdlGraphics::renderTextPixels(const TextRequest& request) {
 // ---- targets --------------------------------------------------------------------------
 
 Texture* SdlGraphics::createRenderTarget(int pixelWidth, int pixelHeight) {
+    SDL_Renderer* const drawer = renderer();
     if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
     SDL_Texture* handle =
-        SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
+        SDL_CreateTexture(drawer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
     Texture* texture = wrap(handle, pixelWidth, pixelHeight, true);
     if (!texture) return nullptr;
     // a new target starts transparent
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer());
-    SDL_SetRenderTarget(renderer(), handle);
-    SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 0);
-    SDL_RenderClear(renderer());
-    SDL_SetRenderTarget(renderer(), previous);
+    SDL_Texture* previous = SDL_GetRenderTarget(drawer);
+    SDL_SetRenderTarget(drawer, handle);
+    SDL_SetRenderDrawColor(drawer, 0, 0, 0, 0);
+    SDL_RenderClear(drawer);
+    SDL_SetRenderTarget(drawer, previous);
     return texture;
 }
 
 Renderer* SdlGraphics::beginTarget(Texture* target, bool clear, Color4B clearColor) {
+    SDL_Renderer* const drawer = renderer();
     auto* sdl = static_cast<SdlTexture*>(target);
     if (!sdl || !sdl->isTarget() || !sdl->handle()) return nullptr;
     // what the target around it asked for goes first, into that target
     if (!targets_.empty()) targets_.back().renderer->flush();
-    SDL_SetRenderTarget(renderer(), sdl->handle());
-    SDL_RenderSetClipRect(renderer(), nullptr);
+    SDL_SetRenderTarget(drawer, sdl->handle());
+    SDL_RenderSetClipRect(drawer, nullptr);
     if (clear) {
-        SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer(), clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-        SDL_RenderClear(renderer());
+        SDL_SetRenderDrawBlendMode(drawer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(drawer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(drawer);
     }
     target->retain();
-    targets_.push_back({target, std::make_unique<SdlRenderer>(renderer(), target->getPixelWidth(),
+    targets_.push_back({target, std::make_unique<SdlRenderer>(drawer, target->getPixelWidth(),
                                                               target->getPixelHeight(), scale_, cut_)});
     targets_.back().renderer->observe(stats_, record_);
     return targets_.back().renderer.get();
@@ -222,14 +224,15 @@ void SdlGraphics::endTarget() {
 }
 
 bool SdlGraphics::readPixels(const Texture* texture, std::vector<uint8_t>& rgba) const {
+    SDL_Renderer* const drawer = renderer();
     const auto* sdl = static_cast<const SdlTexture*>(texture);
     if (!sdl || !sdl->isTarget() || !sdl->handle()) return false;
     const int w = texture->getPixelWidth(), h = texture->getPixelHeight();
     rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer());
-    SDL_SetRenderTarget(renderer(), sdl->handle());
-    const bool ok = SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
-    SDL_SetRenderTarget(renderer(), previous);
+    SDL_Texture* previous = SDL_GetRenderTarget(drawer);
+    SDL_SetRenderTarget(drawer, sdl->handle());
+    const bool ok = SDL_RenderReadPixels(drawer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    SDL_SetRenderTarget(drawer, previous);
     if (!ok) log("SdlGraphics: cannot read pixels: %s", SDL_GetError());
     return ok;
 }

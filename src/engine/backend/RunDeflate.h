@@ -1,0 +1,31 @@
+// RunDeflate — a zlib stream made quickly for bytes that are mostly runs of one value, as a
+// filtered screen is: the only matches sought are of a byte repeated (distance 1), found eight
+// bytes at a time, and one block is sent with Huffman codes made for what was counted.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class RunDeflate {
+public:
+    // about how many bytes will come, to reserve for
+    explicit            RunDeflate(std::size_t expectedBytes);
+
+    // more bytes of the stream; a run does not reach back before them
+    void                add(const uint8_t* in, std::size_t size);
+    // the zlib stream of everything added: header, one block, the Adler-32 of the bytes
+    std::vector<uint8_t> finish();
+
+    // deflate's literal/length symbols: the bytes, the end, 29 length codes
+    static constexpr int kSymbols = 286;
+
+private:
+    std::vector<uint16_t> tokens_;          // a literal byte, or 256 + a run's length
+    uint32_t            counts_[kSymbols] = {};   // by literal/length symbol
+    uint32_t            adler_ = 1;
+};
+
+} // namespace engine
