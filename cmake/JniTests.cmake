@@ -1,9 +1,7 @@
 # The tests that run Java: the JNI bridge's (with a small fixture of host classes compiled into
 # the build folder, never into the shipping jar) and the journeys that play on the Java host.
 # Under the sanitizers the JVM's own SIGSEGV handler must stay in charge (it uses the signal for
-# null checks and safepoints), so AddressSanitizer leaves that signal to it; and LeakSanitizer's
-# scan at exit does not read the threads' storage, whose walk stops in its own tracer (a signal 11
-# inside it) once the JVM's library has been loaded late, with its thread storage, by dlopen.
+# null checks and safepoints), so AddressSanitizer leaves that signal to it.
 set(QUORVEL_JNI_FIXTURE_JAR ${CMAKE_BINARY_DIR}/java/jni-test-fixture.jar)
 file(GLOB_RECURSE jni_fixture_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jni/fixture/*.java)
 if(jni_fixture_sources)
@@ -20,9 +18,7 @@ function(quorvel_java_tests target out)
   target_compile_definitions(${target} PRIVATE QUORVEL_JNI_FIXTURE_JAR="${QUORVEL_JNI_FIXTURE_JAR}")
   set(properties)
   if(QUORVEL_SANITIZE)
-    # two properties of one value each: a list would be split on its way through test discovery
-    set(properties ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1"
-                   ENVIRONMENT_MODIFICATION "QUORVEL_LSAN_OPTIONS=set:use_tls=0")
+    set(properties ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1")
   endif()
   set(${out} ${properties} PARENT_SCOPE)
 endfunction()

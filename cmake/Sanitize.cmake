@@ -3,7 +3,10 @@
 # stops the program, so a test that meets one fails.
 # QUORVEL_RUN is the prefix for running a built program at build or test time: empty in a normal
 # build, else a wrapper that reports only our own leaks (libraries stay loaded, see tools/sanitize,
-# and known library caches are suppressed); QUORVEL_LSAN_OPTIONS adds options for some tests. QUORVEL_RUN_DEPENDS is what the wrapper needs built.
+# and known library caches are suppressed). The leak scan does not read the threads' storage: the
+# walk of the storage of a library loaded late by dlopen (the GL driver, libjvm) stops LeakSanitizer's
+# own tracer with a signal 11, now and then in any test that draws; reading less can only report more.
+# QUORVEL_RUN_DEPENDS is what the wrapper needs built.
 option(QUORVEL_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
 set(QUORVEL_RUN)
 set(QUORVEL_RUN_DEPENDS)
@@ -20,7 +23,7 @@ if(QUORVEL_SANITIZE)
   # the sanitizer's runtime must come first among preloaded libraries
   file(CONFIGURE OUTPUT ${QUORVEL_RUN} CONTENT [[#!/bin/sh
 LD_PRELOAD="@asan_runtime@:@CMAKE_BINARY_DIR@/libkeep_libraries.so" \
-LSAN_OPTIONS="suppressions=@CMAKE_SOURCE_DIR@/tools/sanitize/lsan.supp${QUORVEL_LSAN_OPTIONS:+:$QUORVEL_LSAN_OPTIONS}" \
+LSAN_OPTIONS="suppressions=@CMAKE_SOURCE_DIR@/tools/sanitize/lsan.supp:use_tls=0:print_suppressions=0" \
 exec "$@"
 ]] @ONLY)
   file(CHMOD ${QUORVEL_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE

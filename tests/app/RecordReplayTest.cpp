@@ -12,14 +12,6 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-// LeakSanitizer's scan at this program's exit stops in its own tracer (a signal 11 inside it) under
-// the parallel suite; the soak test is the one that judges the program's leaks
-const std::vector<std::string> kProgramEnv = {"LSAN_OPTIONS=detect_leaks=0"};
-#else
-const std::vector<std::string> kProgramEnv;
-#endif
-
 TEST(RecordAndReplay, AReplayedSessionEndsInTheSameFilesByteForByte) {
     ASSERT_TRUE(std::filesystem::exists(ProgramPath())) << "build the quorvel target first";
     TempFolder folder;
@@ -38,7 +30,7 @@ TEST(RecordAndReplay, AReplayedSessionEndsInTheSameFilesByteForByte) {
     std::map<std::string, std::string> files[2];
     for (int time = 0; time < 2; ++time) {
         std::filesystem::remove_all(data);
-        const ProgramRun run = RunProgram(time == 0 ? played : replayed, folder, kProgramEnv);
+        const ProgramRun run = RunProgram(time == 0 ? played : replayed, folder);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         files[time] = ReadFolder(data);
         files[time].erase(".lock");     // it names the process that held the folder
