@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +33,45 @@ bool readPngSize(const std::string& path, int& width, int& height) {
     return true;
 }
 
+namespace {
+
+// keeping less than this share of an image is worth a copy
+constexpr long kKeepAllAbove = 90;   // percent
+
+// the texels worth keeping: the visible box (which already holds the texel filtering reads beside
+// what shows), or one texel of an image of one colour; all of it when that saves little
+SDL_Rect keptPart(const SDL_Surface* surface, const TextureCoverage& coverage) {
+    const SDL_Rect all{0, 0, surface->w, surface->h};
+    if (coverage.uniform || coverage.visible.size.width <= 0 || coverage.visible.size.height <= 0)
+        return {0, 0, 1, 1};
+    const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
+    const int x0 = static_cast<int>(std::lround(coverage.visible.origin.x * w));
+    const int y0 = static_cast<int>(std::lround(coverage.visible.origin.y * h));
+    const int x1 = static_cast<int>(std::lround((coverage.visible.origin.x + coverage.visible.size.width) * w));
+    const int y1 = static_cast<int>(std::lround((coverage.visible.origin.y + coverage.visible.size.height) * h));
+    SDL_Rect part{std::clamp(x0, 0, surface->w), std::clamp(y0, 0, surface->h), 0, 0};
+    part.w = std::clamp(x1, part.x, surface->w) - part.x;
+    part.h = std::clamp(y1, part.y, surface->h) - part.y;
+    if (part.w <= 0 || part.h <= 0) return {0, 0, 1, 1};
+    const long keptArea = static_cast<long>(part.w) * part.h, allArea = static_cast<long>(all.w) * all.h;
+    return keptArea * 100 > allArea * kKeepAllAbove ? all : part;
+}
+
+// a copy of `part` of a 4-byte surface, in its layout
+SurfacePtr copyPart(const SDL_Surface* surface, const SDL_Rect& part) {
+    SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, surface->format->format));
+    if (!copy) return nullptr;
+    const auto* from = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(part.y) * surface->pitch +
+                       static_cast<std::ptrdiff_t>(part.x) * 4;
+    auto* to = static_cast<Uint8*>(copy->pixels);
+    for (int y = 0; y < part.h; ++y)
+        std::memcpy(to + static_cast<std::ptrdiff_t>(y) * copy->pitch, from + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    static_cast<std::size_t>(part.w) * 4);
+    return copy;
+}
+
+} // namespace
+
 DecodedImage decodeImage(const std::string& path) {
     DecodedImage out;
     out.surface.reset(IMG_Load(path.c_str()));
@@ -44,6 +84,15 @@ DecodedImage decodeImage(const std::string& path) {
     if (out.surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         SurfacePtr converted(SDL_ConvertSurfaceFormat(out.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
         if (converted) out.surface = std::move(converted);
+    }
+    out.whole = {out.surface->w, out.surface->h};
+    out.kept = {0, 0, out.surface->w, out.surface->h};
+    if (out.surface->format->BytesPerPixel != 4) return out;
+    const SDL_Rect part = keptPart(out.surface.get(), out.coverage);
+    if (part.w == out.kept.w && part.h == out.kept.h) return out;
+    if (SurfacePtr copy = copyPart(out.surface.get(), part)) {
+        out.surface = std::move(copy);
+        out.kept = part;
     }
     return out;
 }

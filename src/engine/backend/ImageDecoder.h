@@ -31,12 +31,16 @@ struct DecodedImage {
     SurfacePtr          surface;
     TextureCoverage     coverage;
     std::string         error;
+    // the whole image's size, and the part of it the surface holds (nothing outside that shows)
+    SDL_Point           whole{};
+    SDL_Rect            kept{};
 };
 
 // the size a PNG file states in its header; false for anything else
 bool                    readPngSize(const std::string& path, int& width, int& height);
 
-// decoding now, on the calling thread
+// decoding now, on the calling thread; only the box around what shows is kept (one texel of it for
+// an image of one colour), so a mostly empty image costs the memory of what it shows
 DecodedImage            decodeImage(const std::string& path);
 
 class ImageDecoder {

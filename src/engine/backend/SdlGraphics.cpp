@@ -11,6 +11,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,6 +64,13 @@ SDL_Renderer* SdlGraphics::renderer() const {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
         finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    if (finish_ && std::string_view(info.name) == "opengl") {
+        pixelStore_ = reinterpret_cast<void (*)(unsigned, int)>(SDL_GL_GetProcAddress("glPixelStorei"));
+        readGl_ = reinterpret_cast<void (*)(int, int, int, int, unsigned, unsigned, void*)>(
+            SDL_GL_GetProcAddress("glReadPixels"));
+        glError_ = reinterpret_cast<unsigned (*)()>(SDL_GL_GetProcAddress("glGetError"));
+        if (!pixelStore_ || !glError_) readGl_ = nullptr;
+    }
     // making a target is no change a caller sees
     screen_ = const_cast<SdlGraphics*>(this)->createRenderTarget(screenWidth_, screenHeight_);
     if (!screen_) log("SdlGraphics: no %d x %d screen target: %s", screenWidth_, screenHeight_, SDL_GetError());
@@ -106,8 +114,22 @@ SDL_Texture* SdlGraphics::upload(SDL_Surface* surface) {
 
 Texture* SdlGraphics::loadImage(const std::string& fullPath) {
     // a PNG states its size up front: its pixels can follow, from a worker, when they are needed
+    struct stat file {};
+    const bool seen = ::stat(fullPath.c_str(), &file) == 0;
+    const std::int64_t modified = static_cast<std::int64_t>(file.st_mtim.tv_sec) * 1000000000 + file.st_mtim.tv_nsec;
+    if (seen) {
+        const auto known = files_.find(fullPath);
+        if (known != files_.end() && known->second.modified == modified && known->second.bytes == file.st_size) {
+            const FileFacts& facts = known->second;
+            return facts.covered ? SdlTexture::known(this, fullPath, facts.width, facts.height, facts.coverage)
+                                 : SdlTexture::pending(this, fullPath, facts.width, facts.height);
+        }
+    }
     int w = 0, h = 0;
-    if (readPngSize(fullPath, w, h)) return SdlTexture::pending(this, fullPath, w, h);
+    if (readPngSize(fullPath, w, h)) {
+        if (seen) files_[fullPath] = {modified, static_cast<std::int64_t>(file.st_size), w, h, false, {}};
+        return SdlTexture::pending(this, fullPath, w, h);
+    }
     DecodedImage decoded = decodeImage(fullPath);
     if (!decoded.surface) {
         log("SdlGraphics: cannot read '%s': %s", fullPath.c_str(), decoded.error.c_str());
@@ -126,6 +148,13 @@ Texture* SdlGraphics::createTexture(int pixelWidth, int pixelHeight, const uint8
                                                        pixelWidth * 4, SDL_PIXELFORMAT_RGBA32));
     if (texture && view) texture->setCoverage(coverageOf(view.get()));
     return texture;
+}
+
+void SdlGraphics::remember(const std::string& path, const TextureCoverage& coverage) {
+    const auto known = files_.find(path);
+    if (known == files_.end()) return;
+    known->second.covered = true;
+    known->second.coverage = coverage;
 }
 
 // ---- text -----------------------------------------------------------------------------
@@ -231,7 +260,22 @@ bool SdlGraphics::readPixels(const Texture* texture, std::vector<uint8_t>& rgba)
     rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     SDL_Texture* previous = SDL_GetRenderTarget(drawer);
     SDL_SetRenderTarget(drawer, sdl->handle());
-    const bool ok = SDL_RenderReadPixels(drawer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    bool ok = false;
+    Uint32 format = 0;
+    if (readGl_ && SDL_QueryTexture(sdl->handle(), &format, nullptr, nullptr, nullptr) == 0 &&
+        format == SDL_PIXELFORMAT_RGBA32) {
+        // SDL has bound the target's framebuffer; a target's rows lie top first, as SDL reads them
+        constexpr unsigned kPackRowLength = 0x0D02, kPackAlignment = 0x0D05, kRgba = 0x1908, kUnsignedByte = 0x1401;
+        SDL_RenderFlush(drawer);
+        for (int i = 0; i < 8 && glError_() != 0; ++i) {}   // earlier errors are not this read's
+        pixelStore_(kPackRowLength, 0);
+        pixelStore_(kPackAlignment, 1);
+        readGl_(0, 0, w, h, kRgba, kUnsignedByte, rgba.data());
+        ok = glError_() == 0;
+        if (!ok) SDL_SetError("glReadPixels failed");
+    } else {
+        ok = SDL_RenderReadPixels(drawer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    }
     SDL_SetRenderTarget(drawer, previous);
     if (!ok) log("SdlGraphics: cannot read pixels: %s", SDL_GetError());
     return ok;
@@ -300,7 +344,9 @@ void SdlGraphics::drawFrame(Scene* scene) {
     std::vector<Capture> ready;
     ready.swap(captures_);
     for (Capture& capture : ready) {
-        auto rgba = std::make_shared<std::vector<uint8_t>>();
+        // the rows of a capture whose file is written are read into again (no fresh pages to fault in)
+        auto rgba = spareRows_ && spareRows_.use_count() == 1 ? spareRows_ : std::make_shared<std::vector<uint8_t>>();
+        spareRows_ = rgba;
         if (!readPixels(screen_.get(), *rgba)) {
             log("SdlGraphics: nothing to save to '%s'", capture.path.c_str());
             std::promise<bool> failed;

@@ -13,10 +13,12 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,9 @@ public:
     // a text's pixels (white, for the label to tint) and what they cover; none and a log line on failure
     DecodedImage        renderTextPixels(const TextRequest& request);
 
+    // what an image file was found to hold, so that the next texture of it knows without decoding
+    void                remember(const std::string& path, const TextureCoverage& coverage);
+
     // the textures it made, so it can drop their handles when it goes
     void                track(SdlTexture* texture) { live_.insert(texture); }
     void                untrack(SdlTexture* texture) { live_.erase(texture); }
@@ -89,6 +94,15 @@ private:
         Capture         capture;
         std::future<bool> written;
     };
+    // an image file as last seen: its size, and what its pixels cover once decoded (the assets do
+    // not change while the game runs, but a file that does is read again)
+    struct FileFacts {
+        std::int64_t    modified;
+        std::int64_t    bytes;
+        int             width, height;
+        bool            covered;
+        TextureCoverage coverage;
+    };
     SDL_Renderer*       renderer() const;   // taken (and the screen made) the first time
     Texture*            wrap(SDL_Texture* handle, int w, int h, bool target);
     Texture*            wrapSurface(SDL_Surface* surface);   // with what its pixels cover
@@ -104,11 +118,18 @@ private:
     std::vector<Capture> captures_;
     std::vector<Writing> writing_;
     std::set<SdlTexture*> live_;
+    std::unordered_map<std::string, FileFacts> files_;
     std::unique_ptr<ImageDecoder> decoder_;
     bool                cut_ = true;
     DrawStats*          stats_ = nullptr;
     std::vector<RecordedDraw>* record_ = nullptr;
     mutable void      (*finish_)() = nullptr;   // glFinish, when the renderer draws through GL
+    // glPixelStorei and glReadPixels, when it draws through desktop GL: a target is read straight
+    // into the caller's rows (SDL would read into a buffer of its own and copy)
+    mutable void      (*pixelStore_)(unsigned, int) = nullptr;
+    mutable void      (*readGl_)(int, int, int, int, unsigned, unsigned, void*) = nullptr;
+    mutable unsigned  (*glError_)() = nullptr;
+    std::shared_ptr<std::vector<uint8_t>> spareRows_;   // a capture's rows, back from its writer
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/backend/SdlRenderer.h"
 
+#include "engine/backend/KeptPart.h"
 #include "engine/backend/SdlTexture.h"
 
 #include <cmath>
@@ -69,7 +70,21 @@ void SdlRenderer::submit(const ReadyDraw& draw) {
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, draw.blend);
     }
-    SDL_RenderGeometry(renderer_, handle, draw.vertices, draw.vertexCount, draw.indices, draw.indexCount);
+    const SDL_Vertex* vertices = draw.vertices;
+    int vertexCount = draw.vertexCount;
+    const int* indices = draw.indices;
+    int indexCount = draw.indexCount;
+    if (handle && draw.texture->keepsPart()) {
+        const SdlTexture& image = *draw.texture;
+        const KeptPart part{image.kept(), image.whole(), image.knownCoverage().uniform};
+        drawOnKeptPart(part, draw.vertices, draw.vertexCount, draw.indices, draw.indexCount, keptVertices_, keptIndices_);
+        vertices = keptVertices_.data();
+        vertexCount = static_cast<int>(keptVertices_.size());
+        indices = keptIndices_.data();
+        indexCount = static_cast<int>(keptIndices_.size());
+        if (indexCount == 0) return;   // nothing of it reaches what shows
+    }
+    SDL_RenderGeometry(renderer_, handle, vertices, vertexCount, indices, indexCount);
     if (stats_) count(draw);
     if (record_) {
         RecordedDraw& copy = record_->emplace_back();
@@ -78,8 +93,8 @@ void SdlRenderer::submit(const ReadyDraw& draw) {
         copy.nearest = draw.nearest;
         copy.clipped = draw.clip != nullptr;
         if (draw.clip) copy.clip = *draw.clip;
-        copy.vertices.assign(draw.vertices, draw.vertices + draw.vertexCount);
-        if (draw.indices) copy.indices.assign(draw.indices, draw.indices + draw.indexCount);
+        copy.vertices.assign(vertices, vertices + vertexCount);
+        if (indices) copy.indices.assign(indices, indices + indexCount);
     }
 }
 

@@ -46,6 +46,8 @@ private:
     const float         scale_;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<SDL_Vertex> keptVertices_;   // a draw moved onto the part of its image a texture keeps
+    std::vector<int>    keptIndices_;
     DrawQueue           queue_;
     std::vector<const SdlTexture*> waiting_;   // images of queued draws whose pixels may be on their way
     DrawStats*          stats_ = nullptr;

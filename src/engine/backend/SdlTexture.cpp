@@ -20,6 +20,23 @@ SdlTexture* SdlTexture::pending(SdlGraphics* owner, const std::string& path, int
     return texture;
 }
 
+SdlTexture* SdlTexture::known(SdlGraphics* owner, const std::string& path, int pixelWidth, int pixelHeight,
+                              const TextureCoverage& coverage) {
+    SdlTexture* texture = pending(owner, path, pixelWidth, pixelHeight);
+    texture->setCoverage(coverage);
+    if (coverage.uniform) {
+        // one texel of its colour, clamped out to its edges, samples as the whole would
+        texture->inFile_ = false;
+        texture->decoded_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+        if (texture->decoded_) {
+            const Color4B& c = coverage.colour;
+            *static_cast<Uint32*>(texture->decoded_->pixels) = SDL_MapRGBA(texture->decoded_->format, c.r, c.g, c.b, c.a);
+        }
+        texture->kept_ = {0, 0, 1, 1};
+    }
+    return texture;
+}
+
 SdlTexture* SdlTexture::ofPixels(SdlGraphics* owner, SurfacePtr pixels, const TextureCoverage& coverage) {
     SdlTexture* texture = adopt(owner, nullptr, pixels->w, pixels->h, false);
     texture->decoded_ = std::move(pixels);
@@ -40,7 +57,7 @@ void SdlTexture::requestPixels() const {
 }
 
 SdlTexture::SdlTexture(SdlGraphics* owner, SDL_Texture* handle, int w, int h, bool target)
-    : Texture(w, h), owner_(owner), handle_(handle), target_(target) {
+    : Texture(w, h), owner_(owner), handle_(handle), kept_{0, 0, w, h}, whole_{w, h}, target_(target) {
     if (owner_) owner_->track(this);
 }
 
@@ -68,12 +85,21 @@ void SdlTexture::settle() const {
         const_cast<SdlTexture*>(this)->setCoverage({{}, {}});
         return;
     }
-    if (decoded.surface->w != getPixelWidth() || decoded.surface->h != getPixelHeight())
-        log("SdlGraphics: '%s' is %d x %d, its header said %d x %d", getPath().c_str(), decoded.surface->w,
-            decoded.surface->h, getPixelWidth(), getPixelHeight());
+    if (decoded.whole.x != getPixelWidth() || decoded.whole.y != getPixelHeight())
+        log("SdlGraphics: '%s' is %d x %d, its header said %d x %d", getPath().c_str(), decoded.whole.x,
+            decoded.whole.y, getPixelWidth(), getPixelHeight());
     decoded_ = std::move(decoded.surface);
-    // what it covers is a fact of its pixels, learned late
+    if (decoded.kept.w > 0 && decoded.kept.h > 0) {
+        kept_ = decoded.kept;
+        whole_ = decoded.whole;
+    }
+    // what it covers is a fact of its pixels, learned late (and kept for the next texture of the file)
     const_cast<SdlTexture*>(this)->setCoverage(decoded.coverage);
+    if (owner_) owner_->remember(getPath(), decoded.coverage);
+}
+
+bool SdlTexture::keepsPart() const {
+    return kept_.x != 0 || kept_.y != 0 || kept_.w != whole_.x || kept_.h != whole_.y;
 }
 
 SDL_Texture* SdlTexture::handle() const {

@@ -3,12 +3,16 @@
 // An image file's texture may come before its pixels: it knows its size from the file's header;
 // its pixels are decoded on a worker once someone asks for them (a texture that is never drawn is
 // never decoded), waited for when someone asks what they cover, and become an SDL texture when it
-// is first really drawn (one that is always hidden is never made). The device that made it may go
-// first; it then drops the handle and the texture draws nothing.
+// is first really drawn (one that is always hidden is never made). Its SDL texture may hold only
+// the part of the image that shows (`kept`): draws map their texture coordinates onto that part.
+// An image already known to be one colour is never decoded again: one texel of it is made. The
+// device that made it may go first; it then drops the handle and the texture draws nothing.
 #pragma once
 
 #include "engine/backend/ImageDecoder.h"
 #include "engine/scene/Texture.h"
+
+#include <SDL_rect.h>
 
 #include <future>
 #include <optional>
@@ -25,6 +29,9 @@ public:
     static SdlTexture*  adopt(SdlGraphics* owner, SDL_Texture* handle, int pixelWidth, int pixelHeight, bool target);
     // one whose pixels are in an image file still to be decoded
     static SdlTexture*  pending(SdlGraphics* owner, const std::string& path, int pixelWidth, int pixelHeight);
+    // the same, with what its pixels cover already known from an earlier decoding of the file
+    static SdlTexture*  known(SdlGraphics* owner, const std::string& path, int pixelWidth, int pixelHeight,
+                              const TextureCoverage& coverage);
     // one whose pixels are at hand (rendered text): made into an SDL texture when first drawn
     static SdlTexture*  ofPixels(SdlGraphics* owner, SurfacePtr pixels, const TextureCoverage& coverage);
     // one of a line of text already measured: rendered when first drawn (a score that changes
@@ -38,6 +45,11 @@ public:
     SDL_Texture*        handle() const;
     const TextureCoverage& getCoverage() const override;
     bool                isTarget() const { return target_; }
+    // the texels its SDL texture holds, of an image of `whole` texels (known once the handle is),
+    // and whether that is less than all of it
+    const SDL_Rect&     kept() const { return kept_; }
+    SDL_Point           whole() const { return whole_; }
+    bool                keepsPart() const;
 
     // the device is going: what was made is its to destroy, what is being decoded is let go of
     SDL_Texture*        heldHandle() const { return handle_; }
@@ -54,6 +66,8 @@ private:
     mutable std::future<DecodedImage> pixels_;
     mutable SurfacePtr  decoded_;         // arrived, not yet made into the SDL texture
     mutable std::optional<TextRequest> text_;   // its pixels are this text, still to be rendered
+    mutable SDL_Rect    kept_;
+    mutable SDL_Point   whole_;
     const bool          target_;
 };
 

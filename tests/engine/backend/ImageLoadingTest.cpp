@@ -42,10 +42,14 @@ TEST_F(ImageLoadingTest, ManyImagesDecodeOnWorkersIntoWhatTheyHold) {
     for (int i = 1; i <= 12; ++i) {
         engine::DecodedImage image = jobs[static_cast<std::size_t>(i - 1)].get();
         ASSERT_NE(image.surface, nullptr) << i;
-        EXPECT_EQ(image.surface->w, i);
-        EXPECT_EQ(image.surface->h, 8 + 2 * i);
+        EXPECT_EQ(image.whole.x, i);
+        EXPECT_EQ(image.whole.y, 8 + 2 * i);
         EXPECT_EQ(image.surface->format->format, SDL_PIXELFORMAT_RGBA32);
         EXPECT_EQ(image.coverage.opaque, engine::Rect(0, 0, 1, 1));
+        // all one green: one texel of it is kept
+        EXPECT_TRUE(image.coverage.uniform);
+        EXPECT_EQ(image.surface->w, 1);
+        EXPECT_EQ(image.surface->h, 1);
     }
     engine::DecodedImage missing = jobs.back().get();
     EXPECT_EQ(missing.surface, nullptr);
