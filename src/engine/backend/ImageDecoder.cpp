@@ -79,12 +79,13 @@ DecodedImage decodeImage(const std::string& path) {
         out.error = IMG_GetError();
         return out;
     }
-    out.coverage = coverageOf(out.surface.get());
-    // the layout textures take as they are, so that making one is a plain copy
+    // the layout textures take as they are, so that making one is a plain copy; what it covers is
+    // read from that (an image without alpha is then fully opaque, and may still be one colour)
     if (out.surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         SurfacePtr converted(SDL_ConvertSurfaceFormat(out.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
         if (converted) out.surface = std::move(converted);
     }
+    out.coverage = coverageOf(out.surface.get());
     out.whole = {out.surface->w, out.surface->h};
     out.kept = {0, 0, out.surface->w, out.surface->h};
     if (out.surface->format->BytesPerPixel != 4) return out;

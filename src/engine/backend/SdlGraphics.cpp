@@ -344,9 +344,7 @@ void SdlGraphics::drawFrame(Scene* scene) {
     std::vector<Capture> ready;
     ready.swap(captures_);
     for (Capture& capture : ready) {
-        // the rows of a capture whose file is written are read into again (no fresh pages to fault in)
-        auto rgba = spareRows_ && spareRows_.use_count() == 1 ? spareRows_ : std::make_shared<std::vector<uint8_t>>();
-        spareRows_ = rgba;
+        auto rgba = std::make_shared<std::vector<uint8_t>>();
         if (!readPixels(screen_.get(), *rgba)) {
             log("SdlGraphics: nothing to save to '%s'", capture.path.c_str());
             std::promise<bool> failed;

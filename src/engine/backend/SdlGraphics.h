@@ -129,7 +129,6 @@ private:
     mutable void      (*pixelStore_)(unsigned, int) = nullptr;
     mutable void      (*readGl_)(int, int, int, int, unsigned, unsigned, void*) = nullptr;
     mutable unsigned  (*glError_)() = nullptr;
-    std::shared_ptr<std::vector<uint8_t>> spareRows_;   // a capture's rows, back from its writer
 };
 
 } // namespace engine

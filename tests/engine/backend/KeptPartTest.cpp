@@ -232,3 +232,20 @@ TEST_F(KeptPartDrawingTest, AFileWrittenAgainIsReadAgain) {
     EXPECT_TRUE(near(screenAt(195, 350), {0, 0, 255, 255}));
     EXPECT_TRUE(near(screenAt(205, 350), {0, 0, 0, 255}));
 }
+
+TEST_F(KeptPartDrawingTest, AnImageWithoutAlphaOfOneColourIsKnownOpaqueAndOfOneColour) {
+    // as a field's black backdrop is saved: three channels, no alpha
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 120, 80, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 10, 20, 30));
+    ASSERT_EQ(IMG_SavePNG(surface, path("backdrop.png").c_str()), 0);
+    SDL_FreeSurface(surface);
+
+    const engine::DecodedImage decoded = engine::decodeImage(path("backdrop.png"));
+    ASSERT_NE(decoded.surface, nullptr);
+    EXPECT_TRUE(decoded.coverage.uniform);
+    EXPECT_EQ(decoded.coverage.colour, (Color4B{10, 20, 30, 255}));
+    EXPECT_EQ(decoded.coverage.opaque, engine::Rect(0, 0, 1, 1));
+    EXPECT_EQ(decoded.surface->w, 1);
+    EXPECT_EQ(decoded.whole.x, 120);
+}
