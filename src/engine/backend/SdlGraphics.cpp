@@ -1,5 +1,6 @@
 #include "engine/backend/SdlGraphics.h"
 
+#include "engine/backend/HeapMemory.h"
 #include "engine/backend/PngWriter.h"
 #include "engine/backend/SdlTexture.h"
 #include "engine/backend/SurfaceCoverage.h"
@@ -32,10 +33,25 @@ unsigned decodeWorkers() { return std::clamp(std::thread::hardware_concurrency()
 class PixelRequests : public Renderer {
 public:
     void drawTriangles(const Texture* texture, const Vertex*, int, const int*, int, BlendMode) override {
-        if (texture) static_cast<const SdlTexture*>(texture)->requestPixels();
+        if (!texture) return;
+        const auto* image = static_cast<const SdlTexture*>(texture);
+        image->requestPixels();
+        images.insert(image);
     }
     void pushClip(const Rect&) override {}
     void popClip() override {}
+
+    // what their textures will take, once their pixels are here
+    std::size_t textureBytes() const {
+        std::size_t bytes = 0;
+        for (const SdlTexture* image : images) {
+            image->getCoverage();
+            bytes += static_cast<std::size_t>(image->kept().w) * static_cast<std::size_t>(image->kept().h) * 4;
+        }
+        return bytes;
+    }
+
+    std::set<const SdlTexture*> images;
 };
 
 void prepare(SDL_Texture* handle) {
@@ -330,11 +346,16 @@ void SdlGraphics::captureNextFrame(const std::string& path, std::function<void(b
 }
 
 void SdlGraphics::drawFrame(Scene* scene) {
-    // a frame before the renderer is ready asks for its images first, so they decode meanwhile
+    // a frame before the renderer is ready asks for its images first, so they decode meanwhile,
+    // and touches the memory their textures and the screen will take
     if (takeRenderer_ && scene) {
         PixelRequests requests;
         scene->visit(requests, AffineTransform::identity());
+        prefaultHeap(requests.textureBytes() + static_cast<std::size_t>(screenWidth_) * screenHeight_ * 4);
     }
+    struct PrefaultEnd {
+        ~PrefaultEnd() { endPrefault(); }
+    } prefaultEnd;
     if (!screen()) return;
     if (Renderer* renderer = beginTarget(screen_.get(), true, {0, 0, 0, 255})) {
         if (scene) scene->visit(*renderer, AffineTransform::identity());

@@ -1,5 +1,7 @@
 #include "engine/backend/SdlPlatform.h"
 
+#include "engine/backend/HeapMemory.h"
+
 #include "engine/backend/SdlAudio.h"
 #include "engine/backend/SdlGraphics.h"
 #include "engine/backend/SdlTexture.h"
@@ -16,7 +18,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,6 @@ namespace {
 
 constexpr double kHeadlessStep = 1.0 / 60;
 constexpr double kLongestStep = 0.25;   // a stall (a debugger, a drag of the window) is not game time
-constexpr int kOwnMappingBytes = 256 * 1024;
 
 } // namespace
 
@@ -59,9 +59,7 @@ SdlPlatform::~SdlPlatform() {
 // ---- opening ---------------------------------------------------------------------------
 
 bool SdlPlatform::open() {
-    // images come and go by the megabyte: such blocks are mapped on their own, so freeing one gives
-    // it back to the system at once instead of leaving a hole in the heap that only grows
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mapLargeBlocksApart();
     if (config_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -267,6 +265,11 @@ bool SdlPlatform::step() {
     Clock::shared().advance(wall);
     gameTime_ += dt;
     if (director->isAnimationRunning()) director->mainLoop(static_cast<float>(dt));
+    // a scene left behind gave back its textures: the holes they leave in the heap go back too
+    if (const Scene* running = director->getRunningScene(); running != shownScene_) {
+        if (shownScene_) giveBackFreedHeap();
+        shownScene_ = running;
+    }
     return !isQuitting();
 }
 

@@ -23,6 +23,7 @@ namespace engine {
 
 class Application;
 class SdlAudio;
+class Scene;
 class SdlGraphics;
 
 struct PlatformConfig {
@@ -96,6 +97,7 @@ private:
     bool                quitting_ = false;
     bool                background_ = false;
     bool                drawRequested_ = false;
+    const Scene*        shownScene_ = nullptr;                  // the running scene as of the last step
 };
 
 } // namespace engine

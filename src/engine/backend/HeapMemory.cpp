@@ -1,0 +1,59 @@
+#include "engine/backend/HeapMemory.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr int kOwnMappingBytes = 256 * 1024;
+constexpr int kTrimBytes = 128 * 1024;              // glibc's own default
+constexpr int kHeapBlockBytes = 32 * 1024 * 1024;   // the largest block glibc takes from the heap
+bool prefaulted = false;
+
+} // namespace
+
+void mapLargeBlocksApart() {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kTrimBytes);
+}
+
+void prefaultHeap(std::size_t bytes) {
+    if (bytes == 0) return;
+    prefaulted = true;
+    // a free top of the heap larger than what is touched stays where it is
+    mallopt(M_MMAP_THRESHOLD, kHeapBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(bytes + kHeapBlockBytes));
+    // in pieces the heap takes, one after the other, then given back to it together
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<void*> pieces;
+    for (std::size_t left = bytes; left > 0;) {
+        const std::size_t piece = std::min<std::size_t>(left, kHeapBlockBytes / 2);
+        void* block = std::malloc(piece);
+        if (!block) break;
+        pieces.push_back(block);
+        // volatile: the writes are the point, not their values
+        volatile char* touch = static_cast<volatile char*>(block);
+        for (std::size_t at = 0; at < piece; at += page) touch[at] = 0;
+        left -= piece;
+    }
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) std::free(*it);
+}
+
+bool prefaulting() { return prefaulted; }
+
+void giveBackFreedHeap() { malloc_trim(0); }
+
+void endPrefault() {
+    if (!prefaulted) return;
+    prefaulted = false;
+    mapLargeBlocksApart();
+    malloc_trim(0);
+}
+
+} // namespace engine

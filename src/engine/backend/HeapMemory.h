@@ -1,0 +1,26 @@
+// HeapMemory — how the process takes memory for images.
+//
+// Images come and go by the megabyte: such blocks are mapped on their own, so freeing one gives it
+// back to the system at once instead of leaving a hole in the heap that only grows. A fresh page
+// costs a fault when it is first written, about 3 ms for a whole-screen texture; so while the
+// renderer is still being made at launch and the main thread has nothing else to do, the memory
+// the first frame's textures will take can be touched in the heap beforehand, and the driver then
+// makes them there.
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+
+// the rule for the whole run: big blocks mapped on their own
+void                    mapLargeBlocksApart();
+
+// until endPrefault, big blocks come from the heap, where `bytes` are touched now
+void                    prefaultHeap(std::size_t bytes);
+// the rule again; what was touched and not taken goes back to the system
+void                    endPrefault();
+bool                    prefaulting();
+// what such blocks held, once freed, goes back to the system too (not left as holes in the heap)
+void                    giveBackFreedHeap();
+
+} // namespace engine

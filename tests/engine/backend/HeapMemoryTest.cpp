@@ -1,0 +1,71 @@
+// Memory touched in the heap beforehand is where the next big blocks are made, so writing them
+// faults no fresh pages; what was touched and not taken goes back to the system afterwards.
+#include "engine/backend/HeapMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+constexpr std::size_t kMegabyte = 1024 * 1024;
+
+long pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+double residentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+// the page faults of making and filling a block of `bytes`, as a texture's storage is
+long faultsOfABlock(std::size_t bytes) {
+    const long before = pageFaults();
+    volatile char* block = static_cast<volatile char*>(std::malloc(bytes));
+    for (std::size_t at = 0; at < bytes; at += 4096) block[at] = 1;
+    const long faults = pageFaults() - before;
+    std::free(const_cast<char*>(block));
+    return faults;
+}
+
+// the sanitizers' allocator has rules of its own
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOwnAllocator = true;
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+
+} // namespace
+
+TEST(HeapMemory, BlocksMadeAfterThePrefaultFaultNoFreshPages) {
+    if (kOwnAllocator) GTEST_SKIP() << "not glibc's allocator";
+    engine::mapLargeBlocksApart();
+    const long apart = faultsOfABlock(8 * kMegabyte);
+    EXPECT_GT(apart, 1500) << "a block mapped on its own is fresh pages";
+
+    engine::prefaultHeap(24 * kMegabyte);
+    const long prefaulted = faultsOfABlock(8 * kMegabyte) + faultsOfABlock(4 * kMegabyte);
+    engine::endPrefault();
+    EXPECT_LT(prefaulted, apart / 10);
+
+    // and the rule is back
+    EXPECT_GT(faultsOfABlock(8 * kMegabyte), 1500);
+}
+
+TEST(HeapMemory, WhatWasTouchedAndNotTakenGoesBack) {
+    if (kOwnAllocator) GTEST_SKIP() << "not glibc's allocator";
+    engine::mapLargeBlocksApart();
+    const double before = residentMegabytes();
+    engine::prefaultHeap(48 * kMegabyte);
+    EXPECT_GT(residentMegabytes(), before + 40);
+    engine::endPrefault();
+    EXPECT_LT(residentMegabytes(), before + 4);
+}
