@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Texture.h"
 
 #include <vector>
 
@@ -130,6 +131,7 @@ public:
     void                Tutorial9(float elapsed);
 
     // fields of one run; none is persisted
+    engine::RefPtr<engine::Texture> pShotFrame;   // the share shot's frame, decoding while the run is played
     engine::EventListenerTouchOneByOne* pTouchListener = nullptr;
     engine::EventListenerKeyboard* pKeyListener = nullptr;
     TopLayer*           pTopLayer = nullptr;

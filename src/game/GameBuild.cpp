@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TextureCache.h"
 #include "state/GameHeroManager.h"
 #include "state/GameStageManager.h"
 #include "state/ScoreManager.h"
@@ -67,6 +68,10 @@ bool Game::init() {
     helper->bInMain = false;
     helper->bInGame = true;
     helper->pGameScene = this;
+    // a new best ends in a share shot framed by this image: decoded meanwhile, the shot does not
+    // wait for it
+    pShotFrame = engine::TextureCache::shared().addImage("Capture.png");
+    if (engine::GraphicsDevice* device = engine::GraphicsDevice::current()) device->prefetch(pShotFrame.get());
 
     pTopLayer = TopLayer::create();
     if (!pTopLayer) {

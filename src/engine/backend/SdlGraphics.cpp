@@ -166,6 +166,10 @@ Texture* SdlGraphics::createTexture(int pixelWidth, int pixelHeight, const uint8
     return texture;
 }
 
+void SdlGraphics::prefetch(const Texture* texture) {
+    if (texture) static_cast<const SdlTexture*>(texture)->requestPixels();
+}
+
 void SdlGraphics::remember(const std::string& path, const TextureCoverage& coverage) {
     const auto known = files_.find(path);
     if (known == files_.end()) return;

@@ -79,6 +79,9 @@ public:
     // images (returned textures are autoreleased; null on failure)
     virtual Texture*    loadImage(const std::string& fullPath) = 0;
     virtual Texture*    createTexture(int pixelWidth, int pixelHeight, const uint8_t* rgba) = 0;
+    // a texture's pixels start decoding now, for a frame to come that draws it (which would
+    // otherwise wait for them); a device that has them at once ignores it
+    virtual void        prefetch(const Texture* texture) { (void)texture; }
 
     // text
     virtual bool        canUseFont(const std::string& fontPath, int pixelSize) = 0;
