@@ -20,13 +20,13 @@ bool Animate::init(Animation* animation) {
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     shown_ = -1;
-    const auto* sprite = dynamic_cast<Sprite*>(target);
-    original_ = sprite ? sprite->getSpriteFrame() : nullptr;
+    sprite_ = dynamic_cast<Sprite*>(target);
+    original_ = sprite_ ? sprite_->getSpriteFrame() : nullptr;
     if (duration_ <= 0) update(0);
 }
 
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
+    Sprite* const sprite = target_ ? sprite_ : nullptr;
     if (!sprite) return;
     const auto& frames = animation_->getFrames();
     const float loopUnits = animation_->getTotalDelayUnits();
@@ -49,9 +49,10 @@ void Animate::update(float t) {
 }
 
 void Animate::stop() {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
+    Sprite* const sprite = target_ ? sprite_ : nullptr;
     if (sprite && animation_->getRestoreOriginalFrame() && original_) sprite->setSpriteFrame(original_.get());
     original_.reset();
+    sprite_ = nullptr;
     ActionInterval::stop();
 }
 
