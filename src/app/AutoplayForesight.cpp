@@ -35,10 +35,8 @@ float BallHalf(float width, double degrees) {
     return static_cast<float>(width * 0.5 * (std::fabs(std::cos(r)) + std::fabs(std::sin(r))));
 }
 
-} // namespace
-
 // the steps' times as they add up, one frame at a time
-const std::vector<double>& AutoplayForesight::Times() const {
+const std::vector<double>& StepTimes() {
     static const std::vector<double> times = [] {
         std::vector<double> t;
         for (double at = kStep; at <= kLook + 1e-9; at += kStep) t.push_back(at);
@@ -46,6 +44,10 @@ const std::vector<double>& AutoplayForesight::Times() const {
     }();
     return times;
 }
+
+} // namespace
+
+const std::vector<double>& AutoplayForesight::Times() const { return StepTimes(); }
 
 bool AutoplayForesight::Begin(const Game& game) {
     begun = game.pBall && game.pUpperHero && game.pLowerHero;
@@ -103,13 +105,25 @@ void AutoplayForesight::Add(const Enemy& enemy) {
 }
 
 const engine::Vec2* AutoplayForesight::PathOf(std::size_t i) {
+    // each step's time, and half its square, as the path's terms take them
+    struct Term {
+        float s, half;
+    };
+    static const std::vector<Term> terms = [] {
+        std::vector<Term> out;
+        for (const double t : StepTimes()) {
+            const float s = static_cast<float>(t);
+            out.push_back({s, 0.5f * s * s});
+        }
+        return out;
+    }();
     if (pathAt[i] == kNoPath) {
         pathAt[i] = paths.size();
+        paths.resize(paths.size() + terms.size());
+        engine::Vec2* const path = paths.data() + pathAt[i];
         const Enemy& e = enemies[i];
-        for (const double t : Times()) {
-            const float s = static_cast<float>(t);
-            paths.push_back(e.at + e.velocity * s + e.acceleration * (0.5f * s * s));
-        }
+        for (std::size_t k = 0; k < terms.size(); ++k)
+            path[k] = e.at + e.velocity * terms[k].s + e.acceleration * terms[k].half;
     }
     return paths.data() + pathAt[i];
 }
@@ -124,30 +138,30 @@ float AutoplayForesight::Half(std::size_t step) {
 
 // the runners sweep and drift as the run moves them; the finger's move is taken at the next frame
 void AutoplayForesight::Follow(Move move) {
-    const std::vector<double>& times = Times();
-    ball.resize(times.size());
-    freeRunner.resize(times.size());
+    const std::size_t steps = Times().size();
+    ball.resize(steps);
+    freeRunner.resize(steps);
+    engine::Vec2* const balls = ball.data();
+    Body* const frees = freeRunner.data();
+    const float dt = static_cast<float>(kStep);
+    const float lift = ballWidth * 0.25f;
+    const auto hold = [lift](const Body& r, float height) { return engine::Vec2(r.x + r.w + lift, r.y + height); };
     Body up = upper, down = lower;
-    const auto hold = [&](const Body& r, float height) {
-        return engine::Vec2(r.x + r.w + ballWidth * 0.25f, r.y + height);
-    };
-    float vy = sweep;
+    float vy = move == Move::Turn ? -sweep : sweep;
     bool onUpper = ballUpper;
     bool flying = false;
     double flown = 0;
     engine::Vec2 from, to;
-    for (std::size_t k = 0; k < times.size(); ++k) {
-        const bool first = k == 0;
-        if (first && move == Move::Turn) vy = -vy;
-        up.y += vy * static_cast<float>(kStep);
-        down.y += vy * static_cast<float>(kStep);
+    for (std::size_t k = 0; k < steps; ++k) {
+        up.y += vy * dt;
+        down.y += vy * dt;
         if ((vy > 0 && up.y >= kTopTurn) || (vy < 0 && up.y <= kBottomTurn)) vy = -vy;
         Body& holder = onUpper ? up : down;
         Body& other = onUpper ? down : up;
-        holder.x = std::clamp(holder.x + kHolderDrift * static_cast<float>(kStep), kMinX, kMaxX);
-        other.x = std::clamp(other.x + kFreeDrift * static_cast<float>(kStep), kMinX, kMaxX);
+        holder.x = std::clamp(holder.x + kHolderDrift * dt, kMinX, kMaxX);
+        other.x = std::clamp(other.x + kFreeDrift * dt, kMinX, kMaxX);
 
-        if (first && move == Move::Pass) {
+        if (k == 0 && move == Move::Pass) {
             flying = true;
             from = hold(holder, kHoldUp);
             to = hold(other, kAimUp);
@@ -160,11 +174,11 @@ void AutoplayForesight::Follow(Move move) {
             }
         }
         // while it flies the ball still counts as the kicker's, so the receiver is the free one
-        freeRunner[k] = onUpper ? down : up;
+        frees[k] = onUpper ? down : up;
         const engine::Vec2 at = flying ? from + (to - from) * static_cast<float>(flown / kFlight)
                                        : hold(onUpper ? up : down, kHoldUp);
-        ball[k] = at;
-        Widen(ballBox, at, first);
+        balls[k] = at;
+        Widen(ballBox, at, k == 0);
     }
 }
 
