@@ -96,8 +96,6 @@ void TextureCache::removeUnusedTextures() {
         if (it->second->getReferenceCount() == 1) it = textures_.erase(it);
         else ++it;
     }
-    texts_.clear();
-    olderTexts_.clear();
 }
 
 void TextureCache::removeAllTextures() {

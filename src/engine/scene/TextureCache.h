@@ -3,7 +3,8 @@
 // Names resolve through FileUtils. The cache retains what it holds; removeUnusedTextures drops
 // only textures that nothing else retains, so what is on screen stays. A text asked for again
 // (a popup built anew, a score back at a value it had) is neither measured nor rendered again:
-// the recent texts are kept, two rounds of kTextsPerRound, the older round dropped as a new fills.
+// the recent texts are kept, two rounds of kTextsPerRound, the older round dropped as a new fills;
+// they outlast removeUnusedTextures (the next scene shows the same texts) but not removeAllTextures.
 #pragma once
 
 #include "engine/base/Ref.h"

@@ -143,14 +143,14 @@ TEST_F(TextCacheTest, ATextStaysWhileItIsAskedForAndGoesOnceTwoRoundsOfOthersPas
     EXPECT_EQ(device.renders, before + 1);
 }
 
-TEST_F(TextCacheTest, KeptTextsGoWithTheTexturesAndWithTheirDevice) {
+TEST_F(TextCacheTest, KeptTextsGoWithAllTheTexturesAndWithTheirDevice) {
     Text(Ask("Best"));
     TextureCache::shared().removeAllTextures();
     Text(Ask("Best"));
     EXPECT_EQ(device.renders, 2) << "emptied with the textures";
     TextureCache::shared().removeUnusedTextures();
     Text(Ask("Best"));
-    EXPECT_EQ(device.renders, 3) << "let go of with the unused textures";
+    EXPECT_EQ(device.renders, 2) << "kept past a scene change: the next scene shows the same texts";
 
     CountingDevice other;
     GraphicsDevice::install(&other);
@@ -160,7 +160,7 @@ TEST_F(TextCacheTest, KeptTextsGoWithTheTexturesAndWithTheirDevice) {
     EXPECT_EQ(Text(Ask("Best")).texture, nullptr) << "no device, no text";
     GraphicsDevice::install(&device);
     Text(Ask("Best"));
-    EXPECT_EQ(device.renders, 4);
+    EXPECT_EQ(device.renders, 3);
 }
 
 } // namespace
