@@ -32,7 +32,9 @@ void Animate::update(float t) {
     const float loopUnits = animation_->getTotalDelayUnits();
     // position in units within the current loop; the very end shows the last frame
     const double total = static_cast<double>(t) * animation_->getLoops();
-    double within = (total - std::floor(total)) * loopUnits;
+    // within the first loop the fraction is the total itself (as floor would make it)
+    const double fraction = total >= 0 && total < 1 ? total : total - std::floor(total);
+    double within = fraction * loopUnits;
     if (t >= 1) within = loopUnits;
     int index = static_cast<int>(frames.size()) - 1;
     double start = 0;
