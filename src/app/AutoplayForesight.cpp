@@ -71,6 +71,13 @@ bool AutoplayForesight::Begin(const Game& game) {
     const float reachX = ballWidth * 0.25f, travel = std::fabs(sweep) * static_cast<float>(kLook) + kSlack;
     anyBall = {kMinX + std::min(upper.w, lower.w) + reachX, std::min(upper.y, lower.y) - travel + kHoldUp,
                kMaxX + std::max(upper.w, lower.w) + reachX, std::max(upper.y, lower.y) + travel + kAimUp};
+    // without a pass the ball stays on its holder, which sweeps no further and only backs off
+    // within the band (having first stepped into it)
+    const Body& holder = ballUpper ? upper : lower;
+    const float from = std::clamp(holder.x, kMinX, kMaxX);
+    const float backed = std::max(kMinX, from + kHolderDrift * static_cast<float>(kLook));
+    heldBall = {backed + holder.w + reachX - kSlack, holder.y - travel + kHoldUp, from + holder.w + reachX + kSlack,
+                holder.y + travel + kHoldUp};
     const std::size_t steps = Times().size();
     halves.assign(steps, 0);
     halfKnown.assign(steps, false);
@@ -204,6 +211,10 @@ void AutoplayForesight::Widen(Box& box, engine::Vec2 p, bool first) {
 
 double AutoplayForesight::FirstHit(Move move) {
     if (!begun || enemies.empty()) return -1;
+    // no enemy comes near where a held ball can be: nothing to follow
+    if (move != Move::Pass &&
+        std::none_of(sweeps.begin(), sweeps.end(), [&](const Box& sweep) { return Near(sweep, heldBall); }))
+        return -1;
     Follow(move);
     const std::vector<double>& times = Times();
     const std::size_t steps = times.size();
