@@ -35,10 +35,8 @@ float BallHalf(float width, double degrees) {
     return static_cast<float>(width * 0.5 * (std::fabs(std::cos(r)) + std::fabs(std::sin(r))));
 }
 
-} // namespace
-
 // the steps' times as they add up, one frame at a time
-const std::vector<double>& AutoplayForesight::Times() const {
+const std::vector<double>& StepTimes() {
     static const std::vector<double> times = [] {
         std::vector<double> t;
         for (double at = kStep; at <= kLook + 1e-9; at += kStep) t.push_back(at);
@@ -46,6 +44,10 @@ const std::vector<double>& AutoplayForesight::Times() const {
     }();
     return times;
 }
+
+} // namespace
+
+const std::vector<double>& AutoplayForesight::Times() const { return StepTimes(); }
 
 bool AutoplayForesight::Begin(const Game& game) {
     begun = game.pBall && game.pUpperHero && game.pLowerHero;
@@ -69,6 +71,13 @@ bool AutoplayForesight::Begin(const Game& game) {
     const float reachX = ballWidth * 0.25f, travel = std::fabs(sweep) * static_cast<float>(kLook) + kSlack;
     anyBall = {kMinX + std::min(upper.w, lower.w) + reachX, std::min(upper.y, lower.y) - travel + kHoldUp,
                kMaxX + std::max(upper.w, lower.w) + reachX, std::max(upper.y, lower.y) + travel + kAimUp};
+    // without a pass the ball stays on its holder, which sweeps no further and only backs off
+    // within the band (having first stepped into it)
+    const Body& holder = ballUpper ? upper : lower;
+    const float from = std::clamp(holder.x, kMinX, kMaxX);
+    const float backed = std::max(kMinX, from + kHolderDrift * static_cast<float>(kLook));
+    heldBall = {backed + holder.w + reachX - kSlack, holder.y - travel + kHoldUp, from + holder.w + reachX + kSlack,
+                holder.y + travel + kHoldUp};
     const std::size_t steps = Times().size();
     halves.assign(steps, 0);
     halfKnown.assign(steps, false);
@@ -103,13 +112,25 @@ void AutoplayForesight::Add(const Enemy& enemy) {
 }
 
 const engine::Vec2* AutoplayForesight::PathOf(std::size_t i) {
+    // each step's time, and half its square, as the path's terms take them
+    struct Term {
+        float s, half;
+    };
+    static const std::vector<Term> terms = [] {
+        std::vector<Term> out;
+        for (const double t : StepTimes()) {
+            const float s = static_cast<float>(t);
+            out.push_back({s, 0.5f * s * s});
+        }
+        return out;
+    }();
     if (pathAt[i] == kNoPath) {
         pathAt[i] = paths.size();
+        paths.resize(paths.size() + terms.size());
+        engine::Vec2* const path = paths.data() + pathAt[i];
         const Enemy& e = enemies[i];
-        for (const double t : Times()) {
-            const float s = static_cast<float>(t);
-            paths.push_back(e.at + e.velocity * s + e.acceleration * (0.5f * s * s));
-        }
+        for (std::size_t k = 0; k < terms.size(); ++k)
+            path[k] = e.at + e.velocity * terms[k].s + e.acceleration * terms[k].half;
     }
     return paths.data() + pathAt[i];
 }
@@ -124,30 +145,30 @@ float AutoplayForesight::Half(std::size_t step) {
 
 // the runners sweep and drift as the run moves them; the finger's move is taken at the next frame
 void AutoplayForesight::Follow(Move move) {
-    const std::vector<double>& times = Times();
-    ball.resize(times.size());
-    freeRunner.resize(times.size());
+    const std::size_t steps = Times().size();
+    ball.resize(steps);
+    freeRunner.resize(steps);
+    engine::Vec2* const balls = ball.data();
+    Body* const frees = freeRunner.data();
+    const float dt = static_cast<float>(kStep);
+    const float lift = ballWidth * 0.25f;
+    const auto hold = [lift](const Body& r, float height) { return engine::Vec2(r.x + r.w + lift, r.y + height); };
     Body up = upper, down = lower;
-    const auto hold = [&](const Body& r, float height) {
-        return engine::Vec2(r.x + r.w + ballWidth * 0.25f, r.y + height);
-    };
-    float vy = sweep;
+    float vy = move == Move::Turn ? -sweep : sweep;
     bool onUpper = ballUpper;
     bool flying = false;
     double flown = 0;
     engine::Vec2 from, to;
-    for (std::size_t k = 0; k < times.size(); ++k) {
-        const bool first = k == 0;
-        if (first && move == Move::Turn) vy = -vy;
-        up.y += vy * static_cast<float>(kStep);
-        down.y += vy * static_cast<float>(kStep);
+    for (std::size_t k = 0; k < steps; ++k) {
+        up.y += vy * dt;
+        down.y += vy * dt;
         if ((vy > 0 && up.y >= kTopTurn) || (vy < 0 && up.y <= kBottomTurn)) vy = -vy;
         Body& holder = onUpper ? up : down;
         Body& other = onUpper ? down : up;
-        holder.x = std::clamp(holder.x + kHolderDrift * static_cast<float>(kStep), kMinX, kMaxX);
-        other.x = std::clamp(other.x + kFreeDrift * static_cast<float>(kStep), kMinX, kMaxX);
+        holder.x = std::clamp(holder.x + kHolderDrift * dt, kMinX, kMaxX);
+        other.x = std::clamp(other.x + kFreeDrift * dt, kMinX, kMaxX);
 
-        if (first && move == Move::Pass) {
+        if (k == 0 && move == Move::Pass) {
             flying = true;
             from = hold(holder, kHoldUp);
             to = hold(other, kAimUp);
@@ -160,11 +181,11 @@ void AutoplayForesight::Follow(Move move) {
             }
         }
         // while it flies the ball still counts as the kicker's, so the receiver is the free one
-        freeRunner[k] = onUpper ? down : up;
+        frees[k] = onUpper ? down : up;
         const engine::Vec2 at = flying ? from + (to - from) * static_cast<float>(flown / kFlight)
                                        : hold(onUpper ? up : down, kHoldUp);
-        ball[k] = at;
-        Widen(ballBox, at, first);
+        balls[k] = at;
+        Widen(ballBox, at, k == 0);
     }
 }
 
@@ -190,6 +211,10 @@ void AutoplayForesight::Widen(Box& box, engine::Vec2 p, bool first) {
 
 double AutoplayForesight::FirstHit(Move move) {
     if (!begun || enemies.empty()) return -1;
+    // no enemy comes near where a held ball can be: nothing to follow
+    if (move != Move::Pass &&
+        std::none_of(sweeps.begin(), sweeps.end(), [&](const Box& sweep) { return Near(sweep, heldBall); }))
+        return -1;
     Follow(move);
     const std::vector<double>& times = Times();
     const std::size_t steps = times.size();

@@ -59,6 +59,7 @@ private:
     bool                    ballUpper = true;
     float                   reach = 0;                  // the most the ball's half size can be
     Box                     anyBall{};                  // where the ball can be after any move
+    Box                     heldBall{};                 // ... and after a move that is no pass
 
     // per step: the ball's half size, once needed (a sine each)
     std::vector<float>      halves;

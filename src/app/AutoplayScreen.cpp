@@ -126,12 +126,12 @@ bool InsideItsLists(const Button& button) {
 }
 
 engine::Node* FrontPopup(const engine::Node* layer) {
-    engine::Node* front = nullptr;
-    if (!layer) return front;
+    if (!layer) return nullptr;
     // children are kept in drawing order: the last one with a popup tag is on top
-    for (engine::Node* child : layer->getChildren())
-        if (IsPopupTag(child->getTag()) && child->isVisible()) front = child;
-    return front;
+    const std::vector<engine::Node*>& children = layer->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (IsPopupTag((*it)->getTag()) && (*it)->isVisible()) return *it;
+    return nullptr;
 }
 
 engine::Node* FindImage(engine::Node* root, const std::string& image) {

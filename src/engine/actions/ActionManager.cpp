@@ -8,10 +8,14 @@
 namespace engine {
 
 struct ActionManager::Entry {
+    struct Slot {
+        Action*          action;             // retained; null once removed
+        bool             armed;              // false for an action added during this frame's step
+    };
     Node*                target = nullptr;   // retained while the entry lives
-    std::vector<Action*> actions;            // retained; null once removed
-    std::vector<bool>    armed;              // false for actions added during this frame's step
+    std::vector<Slot>    actions;
     bool                 paused = false;
+    bool                 holes = false;      // some slots are null
 };
 
 ActionManager::ActionManager() = default;
@@ -35,18 +39,19 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     entry->paused = paused;
     action->retain();
-    entry->actions.push_back(action);
-    entry->armed.push_back(!updating_);
+    entry->actions.push_back({action, !updating_});
     addedWhileUpdating_ = addedWhileUpdating_ || updating_;
     action->startWithTarget(target);
 }
 
 void ActionManager::detach(Entry& entry, std::size_t index) {
-    Action* action = entry.actions[index];
-    entry.actions[index] = nullptr;
-    removed_ = true;
+    Action* action = entry.actions[index].action;
+    entry.actions[index].action = nullptr;
+    entry.holes = removed_ = true;
     action->stop();
-    action->release();
+    // the action being stepped stays alive until its step returns
+    if (action == stepping_) steppingDetached_ = true;
+    else action->release();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -54,7 +59,7 @@ void ActionManager::removeAction(Action* action) {
     for (auto& entry : entries_) {
         if (!entry) continue;
         for (std::size_t i = 0; i < entry->actions.size(); ++i)
-            if (entry->actions[i] == action) {
+            if (entry->actions[i].action == action) {
                 detach(*entry, i);
                 if (!updating_) compact();
                 return;
@@ -66,7 +71,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
     for (std::size_t i = 0; i < entry->actions.size(); ++i)
-        if (entry->actions[i] && entry->actions[i]->getTag() == tag) {
+        if (entry->actions[i].action && entry->actions[i].action->getTag() == tag) {
             detach(*entry, i);
             break;
         }
@@ -77,21 +82,21 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
     for (std::size_t i = 0; i < entry->actions.size(); ++i)
-        if (entry->actions[i]) detach(*entry, i);
+        if (entry->actions[i].action) detach(*entry, i);
     if (!updating_) compact();
 }
 
 void ActionManager::removeAllActions() {
     for (auto& entry : entries_)
         for (std::size_t i = 0; i < entry->actions.size(); ++i)
-            if (entry->actions[i]) detach(*entry, i);
+            if (entry->actions[i].action) detach(*entry, i);
     if (!updating_) compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (const Entry* entry = find(target))
-        for (Action* a : entry->actions)
-            if (a && a->getTag() == tag) return a;
+        for (const Entry::Slot& slot : entry->actions)
+            if (slot.action && slot.action->getTag() == tag) return slot.action;
     return nullptr;
 }
 
@@ -99,7 +104,7 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
     const Entry* entry = find(target);
     if (!entry) return 0;
     return static_cast<std::size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
-                                                  [](const Action* a) { return a != nullptr; }));
+                                                  [](const Entry::Slot& slot) { return slot.action != nullptr; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -112,23 +117,30 @@ void ActionManager::resumeTarget(Node* target) {
 
 void ActionManager::update(float dt) {
     updating_ = true;
-    // actions added during the loop are appended and first step in the next frame
+    // actions added during the loop are appended and first step in the next frame; entries stay
+    // where they are until the loop ends, though a step may add to any entry's list
     for (std::size_t e = 0; e < entries_.size(); ++e) {
-        for (std::size_t i = 0; i < entries_[e]->actions.size(); ++i) {
-            Entry& entry = *entries_[e];
-            if (entry.paused) break;
-            Action* action = entry.actions[i];
-            if (!action || !entry.armed[i]) continue;
-            action->retain();   // a step may remove it
-            action->step(dt);
-            if (entries_[e]->actions[i] == action && action->isDone()) detach(*entries_[e], i);
-            action->release();
+        Entry& entry = *entries_[e];
+        for (std::size_t i = 0; i < entry.actions.size() && !entry.paused; ++i) {
+            const Entry::Slot slot = entry.actions[i];
+            if (!slot.action || !slot.armed) continue;
+            stepping_ = slot.action;
+            slot.action->step(dt);
+            stepping_ = nullptr;
+            if (steppingDetached_) {
+                // removed by its own step: its slot is already empty
+                steppingDetached_ = false;
+                slot.action->release();
+            } else if (slot.action->isDone()) {
+                detach(entry, i);
+            }
         }
     }
     updating_ = false;
     // most frames add and finish nothing: then there is nothing to tidy
     if (addedWhileUpdating_)
-        for (auto& entry : entries_) std::fill(entry->armed.begin(), entry->armed.end(), true);
+        for (auto& entry : entries_)
+            for (Entry::Slot& slot : entry->actions) slot.armed = true;
     addedWhileUpdating_ = false;
     compact();
 }
@@ -136,26 +148,26 @@ void ActionManager::update(float dt) {
 void ActionManager::compact() {
     if (!removed_) return;
     removed_ = false;
-    std::vector<Node*> released;
+    // the list is taken out while targets are released, should a release call back in
+    std::vector<Node*> released = std::move(released_);
+    released.clear();
+    bool emptied = false;
     for (auto& entry : entries_) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < entry->actions.size(); ++i)
-            if (entry->actions[i]) {
-                entry->actions[kept] = entry->actions[i];
-                entry->armed[kept] = entry->armed[i];
-                ++kept;
-            }
-        entry->actions.resize(kept);
-        entry->armed.resize(kept);
+        if (!entry->holes) continue;
+        entry->holes = false;
+        std::erase_if(entry->actions, [](const Entry::Slot& slot) { return slot.action == nullptr; });
         if (entry->actions.empty()) {
             index_.erase(entry->target);
             released.push_back(entry->target);
             entry.reset();
+            emptied = true;
         }
     }
-    std::erase(entries_, nullptr);
+    if (emptied) std::erase(entries_, nullptr);
     // last: a target may be destroyed here, and its destructor calls back in
     for (Node* target : released) target->release();
+    released.clear();
+    if (released_.capacity() < released.capacity()) released_ = std::move(released);
 }
 
 } // namespace engine

@@ -47,9 +47,12 @@ private:
 
     std::vector<std::unique_ptr<Entry>> entries_;   // in order of first action
     std::unordered_map<const Node*, Entry*> index_;
+    std::vector<Node*>  released_;                  // kept for its capacity: compact's list of done targets
+    Action*             stepping_ = nullptr;        // the action whose step is under way
+    bool                steppingDetached_ = false;  // ... and it was removed: released once its step returns
     bool                updating_ = false;
     bool                addedWhileUpdating_ = false;   // some actions wait for the next frame
-    bool                removed_ = false;              // some slots are empty
+    bool                removed_ = false;              // some entries have empty slots
 };
 
 } // namespace engine

@@ -20,19 +20,21 @@ bool Animate::init(Animation* animation) {
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     shown_ = -1;
-    const auto* sprite = dynamic_cast<Sprite*>(target);
-    original_ = sprite ? sprite->getSpriteFrame() : nullptr;
+    sprite_ = dynamic_cast<Sprite*>(target);
+    original_ = sprite_ ? sprite_->getSpriteFrame() : nullptr;
     if (duration_ <= 0) update(0);
 }
 
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
+    Sprite* const sprite = target_ ? sprite_ : nullptr;
     if (!sprite) return;
     const auto& frames = animation_->getFrames();
     const float loopUnits = animation_->getTotalDelayUnits();
     // position in units within the current loop; the very end shows the last frame
     const double total = static_cast<double>(t) * animation_->getLoops();
-    double within = (total - std::floor(total)) * loopUnits;
+    // within the first loop the fraction is the total itself (as floor would make it)
+    const double fraction = total >= 0 && total < 1 ? total : total - std::floor(total);
+    double within = fraction * loopUnits;
     if (t >= 1) within = loopUnits;
     int index = static_cast<int>(frames.size()) - 1;
     double start = 0;
@@ -49,9 +51,10 @@ void Animate::update(float t) {
 }
 
 void Animate::stop() {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
+    Sprite* const sprite = target_ ? sprite_ : nullptr;
     if (sprite && animation_->getRestoreOriginalFrame() && original_) sprite->setSpriteFrame(original_.get());
     original_.reset();
+    sprite_ = nullptr;
     ActionInterval::stop();
 }
 

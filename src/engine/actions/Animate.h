@@ -7,6 +7,7 @@
 namespace engine {
 
 class Animation;
+class Sprite;
 class SpriteFrame;
 
 class Animate : public ActionInterval {
@@ -23,6 +24,7 @@ public:
 
 private:
     RefPtr<Animation>   animation_;
+    Sprite*             sprite_ = nullptr;               // the target, when it is a sprite
     RefPtr<SpriteFrame> original_;
     int                 shown_ = -1;                     // frame index last set on the sprite
 };

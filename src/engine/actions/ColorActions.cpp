@@ -1,17 +1,19 @@
 #include "engine/actions/ColorActions.h"
 
+#include "engine/base/Round.h"
 #include "engine/scene/Create.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
 namespace {
+
 uint8_t channel(float from, float to, float t) {
-    return static_cast<uint8_t>(std::clamp(std::lround(from + (to - from) * t), 0L, 255L));
+    return static_cast<uint8_t>(std::clamp(roundHalfAway(from + (to - from) * t), 0L, 255L));
 }
+
 } // namespace
 
 TintTo* TintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) { return create(duration, Color3B{r, g, b}); }

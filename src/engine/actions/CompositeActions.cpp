@@ -10,6 +10,7 @@ namespace {
 
 std::vector<FiniteTimeAction*> retainAll(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<FiniteTimeAction*> kept;
+    kept.reserve(actions.size());
     for (FiniteTimeAction* a : actions)
         if (a) {
             a->retain();
@@ -52,6 +53,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     actions_ = retainAll(actions);
+    starts_.reserve(actions_.size());
     double total = 0;
     for (const FiniteTimeAction* a : actions_) {
         starts_.push_back(total);

@@ -1,17 +1,8 @@
 #include "engine/base/Ref.h"
 
-#include <cassert>
-
 namespace engine {
 
 Ref::~Ref() = default;
-
-void Ref::retain() { ++refCount_; }
-
-void Ref::release() {
-    assert(refCount_ > 0);
-    if (--refCount_ == 0) delete this;
-}
 
 Ref* Ref::autorelease() {
     AutoreleasePool::shared().add(this);
@@ -30,8 +21,11 @@ void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
 void AutoreleasePool::drain() {
     // releasing may autorelease more objects; those wait for the next drain
     std::vector<Ref*> batch;
+    batch.swap(draining_);   // empty, with the room of the last batch, which the next list gets
     batch.swap(objects_);
     for (Ref* object : batch) object->release();
+    batch.clear();
+    if (draining_.capacity() < batch.capacity()) draining_.swap(batch);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 // which drops it at the end of the frame; whoever keeps the object retains it first.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -13,8 +14,11 @@ namespace engine {
 class Ref {
 public:
     // counting
-    void            retain();
-    void            release();       // deletes the object when the count reaches zero
+    void            retain() { ++refCount_; }
+    void            release() {      // deletes the object when the count reaches zero
+        assert(refCount_ > 0);
+        if (--refCount_ == 0) delete this;
+    }
     Ref*            autorelease();   // the pool releases it once when it drains
     unsigned        getReferenceCount() const { return refCount_; }
 
@@ -39,6 +43,7 @@ public:
 
 private:
     std::vector<Ref*> objects_;
+    std::vector<Ref*> draining_;     // the batch being released; kept for its capacity
 };
 
 // A retained reference for C++ owners.

@@ -18,7 +18,9 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
 }
 
 void Animation::addSpriteFrame(SpriteFrame* frame, float delayUnits) {
-    if (frame) frames_.push_back({frame, delayUnits > 0 ? delayUnits : 1});
+    if (!frame) return;
+    frames_.push_back({frame, delayUnits > 0 ? delayUnits : 1});
+    totalUnits_ += frames_.back().delayUnits;
 }
 
 bool Animation::addSpriteFrameWithFile(const std::string& imageFile) {
@@ -27,15 +29,10 @@ bool Animation::addSpriteFrameWithFile(const std::string& imageFile) {
     return frame != nullptr;
 }
 
-float Animation::getTotalDelayUnits() const {
-    float units = 0;
-    for (const Frame& f : frames_) units += f.delayUnits;
-    return units;
-}
-
 Animation* Animation::clone() const {
     Animation* copy = create();
     copy->frames_ = frames_;
+    copy->totalUnits_ = totalUnits_;
     copy->delayPerUnit_ = delayPerUnit_;
     copy->loops_ = loops_;
     copy->restore_ = restore_;

@@ -27,7 +27,7 @@ public:
     void                addSpriteFrame(SpriteFrame* frame, float delayUnits = 1);
     bool                addSpriteFrameWithFile(const std::string& imageFile);   // false when the image is missing
     const std::vector<Frame>& getFrames() const { return frames_; }
-    float               getTotalDelayUnits() const;
+    float               getTotalDelayUnits() const { return totalUnits_; }
 
     // timing: one loop lasts total units x delay per unit
     void                setDelayPerUnit(float seconds) { delayPerUnit_ = seconds; }
@@ -44,6 +44,7 @@ public:
 
 private:
     std::vector<Frame>  frames_;
+    float               totalUnits_ = 0;                 // the frames' units, added up as they came
     float               delayPerUnit_ = 0;
     unsigned            loops_ = 1;
     bool                restore_ = false;

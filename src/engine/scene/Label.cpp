@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Texture.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/store/FileUtils.h"
 
 #include <cmath>
@@ -102,14 +103,14 @@ void Label::layout() {
     texture_.reset();
     textSize_ = {};
     const float scale = contentScale();
-    if (GraphicsDevice* device = GraphicsDevice::current()) {
+    if (GraphicsDevice::current()) {
         TextRequest request;
         request.text = text_;
         request.fontPath = fontPath_;
         request.pixelSize = pixelSizeFor(fontSize_);
         request.wrapWidth = dimensions_.width > 0 ? static_cast<int>(std::lround(dimensions_.width * scale)) : 0;
         request.alignment = hAlign_;
-        const RenderedText rendered = device->renderText(request);
+        const RenderedText rendered = TextureCache::shared().addText(request);
         texture_ = rendered.texture;
         textSize_ = {static_cast<float>(rendered.pixelWidth) / scale, static_cast<float>(rendered.pixelHeight) / scale};
     }

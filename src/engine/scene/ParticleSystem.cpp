@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 #include <numbers>
+#include <unordered_map>
 
 namespace engine {
 
@@ -139,21 +140,30 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
         log("ParticleSystem: '%s' not found", plistFile.c_str());
         return nullptr;
     }
-    Config config;
-    std::string error;
-    if (!parsePlist(FileUtils::shared().getStringFromFile(path), config, error)) {
-        log("ParticleSystem: '%s' is malformed: %s", path.c_str(), error.c_str());
-        return nullptr;
+    // a file read once is kept, with the image it names, as textures are: the files stay while the
+    // game runs, and an effect is made again and again
+    struct Parsed {
+        Config          config;
+        std::string     image;
+    };
+    static std::unordered_map<std::string, Parsed> parsed;
+    auto it = parsed.find(path);
+    if (it == parsed.end()) {
+        Parsed file;
+        std::string error;
+        if (!parsePlist(FileUtils::shared().getStringFromFile(path), file.config, error)) {
+            log("ParticleSystem: '%s' is malformed: %s", path.c_str(), error.c_str());
+            return nullptr;
+        }
+        if (!file.config.textureFile.empty()) {
+            // the image may sit beside the plist
+            const std::string beside = path.substr(0, path.rfind('/') + 1) + file.config.textureFile;
+            file.image = FileUtils::shared().isFileExist(beside) ? beside : file.config.textureFile;
+        }
+        it = parsed.emplace(path, std::move(file)).first;
     }
-    Texture* texture = nullptr;
-    if (!config.textureFile.empty()) {
-        // the image may sit beside the plist
-        const std::string folder = path.substr(0, path.rfind('/') + 1);
-        const std::string beside = folder + config.textureFile;
-        texture = TextureCache::shared().addImage(FileUtils::shared().isFileExist(beside) ? beside
-                                                                                            : config.textureFile);
-    }
-    return createWithConfig(config, texture);
+    const Parsed& file = it->second;
+    return createWithConfig(file.config, file.image.empty() ? nullptr : TextureCache::shared().addImage(file.image));
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const Config& config, Texture* texture) {

@@ -58,6 +58,7 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
     entry->paused = paused;
     if (updating_) {
         pendingUpdates_.push_back(std::move(entry));
+        untidy_ = true;
         return;
     }
     const auto at = std::upper_bound(updates_.begin(), updates_.end(), priority,
@@ -68,7 +69,7 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
 void Scheduler::unscheduleUpdate(const void* target) {
     for (auto* list : {&updates_, &pendingUpdates_})
         for (auto& u : *list)
-            if (u->target == target) u->dead = true;
+            if (u->target == target) u->dead = untidy_ = true;
     if (!updating_) compact();
 }
 
@@ -85,7 +86,7 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
     }
     // scheduling a key again starts it over
     for (auto& t : owner->timers)
-        if (t->key == key) t->dead = true;
+        if (t->key == key) t->dead = untidy_ = true;
     auto timer = std::make_unique<Timer>();
     timer->key = key;
     timer->callback = std::move(callback);
@@ -101,13 +102,13 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
 void Scheduler::unschedule(const std::string& key, const void* target) {
     if (TargetTimers* owner = findTarget(target))
         for (auto& t : owner->timers)
-            if (t->key == key) t->dead = true;
+            if (t->key == key) t->dead = untidy_ = true;
     if (!updating_) compact();
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
     if (TargetTimers* owner = findTarget(target))
-        for (auto& t : owner->timers) t->dead = true;
+        for (auto& t : owner->timers) t->dead = untidy_ = true;
     unscheduleUpdate(target);
 }
 
@@ -116,6 +117,7 @@ void Scheduler::unscheduleAll() {
         for (auto& t : owner->timers) t->dead = true;
     for (auto* list : {&updates_, &pendingUpdates_})
         for (auto& u : *list) u->dead = true;
+    untidy_ = true;
     if (!updating_) compact();
 }
 
@@ -153,10 +155,9 @@ bool Scheduler::isTargetPaused(const void* target) const {
 
 void Scheduler::fire(Timer& timer, float dt) {
     ++timer.fired;
-    if (timer.repeat != kRepeatForever && timer.fired > timer.repeat) timer.dead = true;
-    // a copy: the callback may reschedule its own key, and the old timer must stay callable
-    const Callback callback = timer.callback;
-    callback(dt);
+    if (timer.repeat != kRepeatForever && timer.fired > timer.repeat) timer.dead = untidy_ = true;
+    // the callback may reschedule its own key: the old timer stays, dead, until the frame's tidy-up
+    timer.callback(dt);
 }
 
 void Scheduler::tick(TargetTimers& owner, Timer& timer, double dt) {
@@ -188,8 +189,8 @@ void Scheduler::update(float dt) {
     for (std::size_t i = 0; i < updates_.size(); ++i) {
         Update& u = *updates_[i];
         if (u.dead || u.paused) continue;
-        const Callback callback = u.callback;
-        callback(dt);
+        // an update unscheduled by its own call stays, dead, until the frame's tidy-up
+        u.callback(dt);
     }
     // targets and timers added during this loop sit at the end and are not armed yet
     for (std::size_t i = 0; i < targets_.size(); ++i) {
@@ -208,6 +209,8 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::compact() {
+    if (!untidy_) return;
+    untidy_ = false;
     // dead entries are moved out first and destroyed last: their callbacks may own objects
     // whose destruction calls back into the scheduler
     std::vector<std::unique_ptr<Timer>> deadTimers;

@@ -61,6 +61,7 @@ private:
     std::vector<std::unique_ptr<Update>>       pendingUpdates_;   // scheduled during a frame
     uint64_t            nextOrder_ = 0;
     bool                updating_ = false;
+    bool                untidy_ = false;   // something is dead, or waits to join the updates
 };
 
 } // namespace engine

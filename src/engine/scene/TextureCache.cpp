@@ -4,6 +4,8 @@
 #include "engine/scene/Texture.h"
 #include "engine/store/FileUtils.h"
 
+#include <utility>
+
 namespace engine {
 
 TextureCache& TextureCache::shared() {
@@ -55,6 +57,32 @@ void TextureCache::addTexture(Texture* texture, const std::string& key) {
     unusable_.erase(key);
 }
 
+RenderedText TextureCache::addText(const TextRequest& request) {
+    GraphicsDevice* device = GraphicsDevice::current();
+    if (!device) return {};
+    if (device != textDevice_) {
+        texts_.clear();
+        olderTexts_.clear();
+        textDevice_ = device;
+    }
+    // the font path goes with its length, and the text last, so no two requests share a key
+    std::string key = std::to_string(request.fontPath.size()) + ':' + request.fontPath + '\n' +
+                      std::to_string(request.pixelSize) + '\n' + std::to_string(request.wrapWidth) + '\n' +
+                      std::to_string(static_cast<int>(request.alignment)) + '\n' + request.text;
+    const auto found = [](const Text& t) { return RenderedText{t.texture.get(), t.pixelWidth, t.pixelHeight}; };
+    if (const auto it = texts_.find(key); it != texts_.end()) return found(it->second);
+    Text text;
+    if (auto it = olderTexts_.find(key); it != olderTexts_.end()) {
+        text = std::move(it->second);
+        olderTexts_.erase(it);
+    } else {
+        const RenderedText rendered = device->renderText(request);
+        text = {rendered.texture, rendered.pixelWidth, rendered.pixelHeight};
+    }
+    if (texts_.size() >= kTextsPerRound) olderTexts_ = std::exchange(texts_, {});
+    return found(texts_.emplace(std::move(key), std::move(text)).first->second);
+}
+
 void TextureCache::removeTexture(Texture* texture) {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second == texture) it = textures_.erase(it);
@@ -72,6 +100,8 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    texts_.clear();
+    olderTexts_.clear();
     unusable_.clear();   // the files may have changed since
 }
 

@@ -1,18 +1,21 @@
-// TextureCache — images by full path, loaded once.
+// TextureCache — images by full path, loaded once; texts by what was asked, kept a while.
 //
 // Names resolve through FileUtils. The cache retains what it holds; removeUnusedTextures drops
-// only textures that nothing else retains, so what is on screen stays.
+// only textures that nothing else retains, so what is on screen stays. A text asked for again
+// (a popup built anew, a score back at a value it had) is neither measured nor rendered again:
+// the recent texts are kept, two rounds of kTextsPerRound, the older round dropped as a new fills;
+// they outlast removeUnusedTextures (the next scene shows the same texts) but not removeAllTextures.
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/scene/Texture.h"
 
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
-
-class Texture;
 
 class TextureCache {
 public:
@@ -25,6 +28,11 @@ public:
     // a made texture under a name of its own
     void                addTexture(Texture* texture, const std::string& key);
 
+    // a text rendered by the current device (its texture held by the cache, not autoreleased);
+    // nothing without a device
+    RenderedText        addText(const TextRequest& request);
+    static constexpr std::size_t kTextsPerRound = 64;
+
     // freeing
     void                removeTexture(Texture* texture);
     void                removeUnusedTextures();
@@ -36,7 +44,17 @@ private:
                         TextureCache() = default;
     std::string         keyFor(const std::string& name) const;
 
+    struct Text {
+        RefPtr<Texture> texture;
+        int             pixelWidth = 0;
+        int             pixelHeight = 0;
+    };
+    using Texts = std::unordered_map<std::string, Text>;
+
     std::map<std::string, RefPtr<Texture>> textures_;
+    Texts               texts_;                 // this round's
+    Texts               olderTexts_;            // the last round's
+    const GraphicsDevice* textDevice_ = nullptr;   // the device that rendered them
     std::set<std::string> unusable_;          // names or paths that were not found or not readable
     std::set<std::string> noDeviceReported_;
 };

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/store/AtomicFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,12 @@ namespace {
 bool isRegularFile(const fs::path& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+// `path` names something inside the folder `root`
+bool isUnder(const std::string& path, const std::string& root) {
+    if (root.empty() || path.size() <= root.size() || path.compare(0, root.size(), root) != 0) return false;
+    return root.back() == '/' || path[root.size()] == '/';
 }
 
 std::string homeFolder() {
@@ -77,12 +84,18 @@ std::vector<std::string> FileUtils::languageSearchPaths(const std::string& folde
     return {(fs::path(folder) / code).string(), folder};
 }
 
-// a miss is not remembered: a file may appear later (one the game writes, a folder filled by a build)
+// a miss is not remembered: a file may appear later (one the game writes, a folder filled by a build);
+// an answer is, and so is the full path of an asset, which callers hand back (a font found once, then
+// opened by it)
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
-    const fs::path given(name);
-    if (given.is_absolute()) return isRegularFile(given) ? name : std::string();
     if (const auto it = found_.find(name); it != found_.end()) return it->second;
+    const fs::path given(name);
+    if (given.is_absolute()) {
+        if (!isRegularFile(given)) return {};
+        if (isAsset(name)) found_.emplace(name, name);
+        return name;
+    }
 
     std::vector<fs::path> roots(roots_.begin(), roots_.end());
     if (roots.empty()) {
@@ -93,7 +106,10 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     const auto answer = [&](const fs::path& candidate) {
         std::string full = candidate.lexically_normal().string();
         // without roots the answer depends on the current folder, so it is not remembered
-        if (!roots_.empty()) found_.emplace(name, full);
+        if (!roots_.empty()) {
+            found_.emplace(name, full);
+            if (!full.empty() && full.front() == '/' && isAsset(full)) found_.emplace(full, full);
+        }
         return full;
     };
     for (const fs::path& root : roots) {
@@ -105,6 +121,12 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         if (isRegularFile(candidate)) return answer(candidate);
     }
     return {};
+}
+
+// assets stay while the game runs; what the game writes comes and goes, even in a folder under a root
+bool FileUtils::isAsset(const std::string& fullPath) const {
+    return !isUnder(fullPath, writablePath_) &&
+           std::any_of(roots_.begin(), roots_.end(), [&](const std::string& root) { return isUnder(fullPath, root); });
 }
 
 bool FileUtils::isFileExist(const std::string& path) const { return !fullPathForFilename(path).empty(); }
@@ -140,6 +162,7 @@ void FileUtils::setWritablePath(const std::string& dir) {
     if (full.back() != '/') full.push_back('/');
     if (!createDirectory(full)) log("FileUtils: cannot create writable folder %s", full.c_str());
     writablePath_ = full;
+    found_.clear();   // what counts as an asset may have changed
 }
 
 } // namespace engine

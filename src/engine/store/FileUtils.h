@@ -1,8 +1,9 @@
 // FileUtils — where files are found and where the game may write.
 //
 // A name is looked up under each resource root (first wins) joined with each search path in
-// order, then as given. A name once found is remembered until the roots or search paths change, so
-// a new language's folder is never answered from the old one. The writable folder holds the store and
+// order, then as given. A name once found, and the full path of an asset (a file under a root, outside
+// the writable folder), are remembered until the roots or search paths change, so a new language's
+// folder is never answered from the old one. The writable folder holds the store and
 // everything the game writes.
 #pragma once
 
@@ -40,9 +41,10 @@ public:
 
 private:
                         FileUtils();
+    bool                isAsset(const std::string& fullPath) const;   // under a root, not the writable folder
     std::vector<std::string> roots_;
     std::vector<std::string> searchPaths_;
-    mutable std::unordered_map<std::string, std::string> found_;   // relative name -> full path
+    mutable std::unordered_map<std::string, std::string> found_;   // name or full path -> full path
     std::string         writablePath_;
 };
 

@@ -38,6 +38,28 @@ TEST_F(RefCountTest, PoolReleasesEachObjectOnceAndKeepsWhatWasRetained) {
     EXPECT_EQ(destroyed, 2);
 }
 
+// a release during the drain may hand more objects to the pool: they wait for the next drain, and
+// drain after drain the pool neither loses nor repeats any
+TEST_F(RefCountTest, ObjectsAutoreleasedWhileThePoolDrainsWaitForTheNextDrain) {
+    struct Chain : Ref {
+        Chain(int* destroyed, int left) : destroyed_(destroyed), left_(left) {}
+        ~Chain() override {
+            ++*destroyed_;
+            if (left_ > 0) (new Chain(destroyed_, left_ - 1))->autorelease();
+        }
+        int* destroyed_;
+        int left_;
+    };
+    for (int i = 0; i < 3; ++i) (new Chain(&destroyed, 2))->autorelease();
+    for (int drain = 1; drain <= 3; ++drain) {
+        AutoreleasePool::shared().drain();
+        EXPECT_EQ(destroyed, 3 * drain) << "drain " << drain;
+        EXPECT_EQ(AutoreleasePool::shared().size(), drain < 3 ? 3u : 0u) << "drain " << drain;
+    }
+    AutoreleasePool::shared().drain();
+    EXPECT_EQ(destroyed, 9);
+}
+
 TEST_F(RefCountTest, CreatedValueObjectsStartAtOneInThePool) {
     Number* n = Number::create(1);
     EXPECT_EQ(n->getReferenceCount(), 1u);

@@ -1,8 +1,11 @@
 // A particle file with values of any kind: what is not a finite number counts as missing, and the
-// particle count stays within what an effect can use.
+// particle count stays within what an effect can use. A file read once is kept by its path.
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderer.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,6 +38,32 @@ TEST(ParticleFile, AHugeCountIsCappedAndOtherBadValuesTakeTheirDefaults) {
     EXPECT_EQ(config.life, 1);
     EXPECT_EQ(config.speed, 0);
     EXPECT_EQ(config.blend, engine::BlendMode::Alpha);
+}
+
+TEST(ParticleFile, EachFileMakesItsOwnEffectEveryTimeAndABrokenOneIsRefusedEveryTime) {
+    std::string folder = (std::filesystem::temp_directory_path() / "quorvel-particles-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const auto write = [&](const std::string& name, const std::string& xml) {
+        std::ofstream(folder + "/" + name) << xml;
+        return folder + "/" + name;
+    };
+    const std::string few = write("few.plist", Plist("12", "<key>duration</key><real>0.5</real>"));
+    const std::string many = write("many.plist", Plist("300", "<key>speed</key><real>40</real>"));
+    const std::string broken = write("broken.plist", Plist("nan"));
+    for (int round = 0; round < 2; ++round) {
+        engine::RefPtr<ParticleSystem> a = ParticleSystem::create(few);
+        engine::RefPtr<ParticleSystem> b = ParticleSystem::create(many);
+        ASSERT_TRUE(a && b) << "round " << round;
+        EXPECT_EQ(a->getTotalParticles(), 12) << "round " << round;
+        EXPECT_EQ(a->getDuration(), 0.5f) << "round " << round;
+        EXPECT_EQ(b->getTotalParticles(), 300) << "round " << round;
+        EXPECT_EQ(b->getConfig().speed, 40) << "round " << round;
+        EXPECT_EQ(ParticleSystem::create(broken), nullptr) << "round " << round;
+        // what one effect changes of its own settings is not the next one's
+        a->setDuration(9);
+        a->setTotalParticles(1);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "engine/scene/SceneFixture.h"
 #include "engine/scene/Scheduler.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 using namespace engine;
@@ -82,6 +84,45 @@ TEST_F(Timers, RescheduleFromItsOwnCallbackStartsOver) {
     EXPECT_EQ(calls, 1);
     frames(1);
     EXPECT_EQ(calls, 2);
+}
+
+// a callback that takes itself away still runs to its end with all it holds, which goes at the
+// frame's end; so for a timer and for a per-frame update
+TEST_F(Timers, ACallbackThatUnschedulesItselfKeepsWhatItHoldsUntilItReturns) {
+    const struct {
+        const char* what;
+        std::function<void(Scheduler&, const void*, Scheduler::Callback)> start;
+        std::function<void(Scheduler&, const void*)> stop;
+    } cases[] = {
+        {"timer",
+         [](Scheduler& s, const void* t, Scheduler::Callback c) {
+             s.schedule(c, t, 0, Scheduler::kRepeatForever, 0, false, "own");
+         },
+         [](Scheduler& s, const void* t) { s.unschedule("own", t); }},
+        {"update", [](Scheduler& s, const void* t, Scheduler::Callback c) { s.scheduleUpdate(t, 0, false, c); },
+         [](Scheduler& s, const void* t) { s.unscheduleUpdate(t); }},
+        {"everything", [](Scheduler& s, const void* t, Scheduler::Callback c) { s.scheduleUpdate(t, 0, false, c); },
+         [](Scheduler& s, const void*) { s.unscheduleAll(); }},
+    };
+    Scheduler& scheduler = *director()->getScheduler();
+    for (const auto& c : cases) {
+        const int target = 0;
+        auto held = std::make_shared<std::vector<int>>(1000, 7);
+        const std::weak_ptr<std::vector<int>> watch = held;
+        int calls = 0, seen = 0;
+        c.start(scheduler, &target, [&, held, stop = c.stop](float) {
+            ++calls;
+            stop(scheduler, &target);
+            seen = held->at(999);   // after its own removal
+        });
+        held.reset();
+        frames(1);
+        EXPECT_EQ(calls, 1) << c.what;
+        EXPECT_EQ(seen, 7) << c.what;
+        EXPECT_TRUE(watch.expired()) << c.what << ": let go of once the frame is over";
+        frames(1);
+        EXPECT_EQ(calls, 1) << c.what;
+    }
 }
 
 TEST_F(Timers, UpdateRunsEveryFrameAndRemovingTheNodeInsideIsSafe) {

@@ -85,6 +85,30 @@ TEST_F(FileLookupTest, AFileNotFoundIsLookedForAgainLater) {
     EXPECT_EQ(files.fullPathForFilename("late.png"), tree / "B/hd/late.png");
 }
 
+// assets stay while the game runs, so a full path found once is not looked for again; what the game
+// writes, and anything outside the roots, is
+TEST_F(FileLookupTest, FullPathsOfAssetsAreRememberedButNotThoseOfWrittenOrOutsideFiles) {
+    TempFolder outside;
+    outside.write("o.png", "o");
+    tree.write("A/data/w.json", "w");
+    const std::string previous = files.getWritablePath();
+    files.setWritablePath(tree / "A/data");
+    const std::string answer = files.fullPathForFilename("c.png");   // found by name: B/c.png
+    const std::string asset = tree / "A/hd/a.png";                   // asked for by its full path
+    const std::string written = tree / "A/data/w.json";
+    const std::string other = outside / "o.png";
+    for (const std::string& path : {answer, asset, written, other}) ASSERT_TRUE(files.isFileExist(path)) << path;
+    for (const std::string& path : {answer, asset, written, other}) std::filesystem::remove(path);
+    EXPECT_EQ(files.fullPathForFilename(answer), answer);
+    EXPECT_EQ(files.fullPathForFilename(asset), asset);
+    EXPECT_EQ(files.fullPathForFilename(written), "") << "the game's own files come and go";
+    EXPECT_EQ(files.fullPathForFilename(other), "");
+    // new roots start over
+    files.setResourceRoots({tree / "A", tree / "B"});
+    EXPECT_EQ(files.fullPathForFilename(asset), "");
+    files.setWritablePath(previous);
+}
+
 TEST(FileUtilsTest, LanguageSearchPathsTakeTheLanguageCodeOnly) {
     const struct { const char* language; std::vector<std::string> paths; } cases[] = {
         {"ko", {"hd/ko", "hd"}},
