@@ -8,8 +8,10 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <vector>
 
 namespace engine {
@@ -48,20 +50,49 @@ bool putChunk(std::FILE* out, const char* type, const uint8_t* data, std::size_t
            std::fwrite(tail, 1, 4, out) == 4;
 }
 
+// rows [first, end) filtered and deflated as one part of the stream
+struct Part {
+    std::vector<uint8_t> bytes;
+    uint32_t            adler = 1;
+    std::size_t         size = 0;
+};
+
+Part deflateRows(const uint8_t* rgba, std::size_t stride, int first, int end, bool last) {
+    // row by row, so no copy of the rows is made: filter type 1, then the filtered bytes
+    std::vector<uint8_t> row(stride + 1);
+    row[0] = 1;
+    RunDeflate deflate(row.size() * static_cast<std::size_t>(end - first));
+    for (int y = first; y < end; ++y) {
+        filterRow(rgba + stride * static_cast<std::size_t>(y), stride, row.data() + 1);
+        deflate.add(row.data(), row.size());
+    }
+    return {deflate.finishPart(last), deflate.adler(), deflate.bytesAdded()};
+}
+
+// a screen is deflated in bands of rows at once, each on a thread of its own
+constexpr int kRowsPerPart = 128;
+constexpr int kMostParts = 4;
+
 } // namespace
 
 bool writeRgbaPng(const std::string& path, const uint8_t* rgba, int width, int height) {
     if (!rgba || width <= 0 || height <= 0) return false;
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
-    // row by row, so no copy of the whole screen is made: filter type 1, then the filtered bytes
-    std::vector<uint8_t> row(stride + 1);
-    row[0] = 1;
-    RunDeflate deflate(row.size() * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        filterRow(rgba + stride * static_cast<std::size_t>(y), stride, row.data() + 1);
-        deflate.add(row.data(), row.size());
+    const int parts = std::clamp(height / kRowsPerPart, 1, kMostParts);
+    std::vector<std::future<Part>> later;
+    for (int i = 1; i < parts; ++i)
+        later.push_back(std::async(std::launch::async, deflateRows, rgba, stride, height * i / parts,
+                                   height * (i + 1) / parts, i == parts - 1));
+    std::vector<Part> done;
+    done.push_back(deflateRows(rgba, stride, 0, height / parts, parts == 1));
+    for (std::future<Part>& part : later) done.push_back(part.get());
+    std::vector<std::vector<uint8_t>> blocks;
+    uint32_t adler = done.front().adler;
+    for (std::size_t i = 0; i < done.size(); ++i) {
+        if (i > 0) adler = static_cast<uint32_t>(adler32_combine(adler, done[i].adler, static_cast<z_off_t>(done[i].size)));
+        blocks.push_back(std::move(done[i].bytes));
     }
-    const std::vector<uint8_t> packed = deflate.finish();
+    const std::vector<uint8_t> packed = RunDeflate::joinParts(blocks, adler);
 
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return false;

@@ -300,6 +300,7 @@ RunDeflate::RunDeflate(std::size_t expectedBytes) { tokens_.reserve(expectedByte
 
 void RunDeflate::add(const uint8_t* in, std::size_t size) {
     adler_ = adlerOf(adler_, in, size);
+    added_ += size;
     const std::array<uint8_t, 259>& lengthCode = lengthCodes();
     for (std::size_t i = 0; i < size;) {
         // most bytes of a busy stretch differ from the one before: no run to look for
@@ -317,15 +318,14 @@ void RunDeflate::add(const uint8_t* in, std::size_t size) {
     }
 }
 
-std::vector<uint8_t> RunDeflate::finish() {
+std::vector<uint8_t> RunDeflate::finishPart(bool last) {
     counts_[kEnd] = 1;
     BlockCodes codes;
     makeCodes(counts_, codes);
 
-    BitWriter out(2 + (blockBits(counts_, codes) + 7) / 8 + 4);
-    out.put(0x78, 8);   // deflate, 32K window, no preset dictionary
-    out.put(0x01, 8);
-    out.put(1 | (2 << 1), 3);   // the last block, with its own codes
+    // the block, then (unless it ends the stream) an empty stored block, which ends on a whole byte
+    BitWriter out((blockBits(counts_, codes) + 7) / 8 + 5);
+    out.put((last ? 1 : 0) | (2 << 1), 3);   // a block with its own codes
     out.put(kLiterals - 257, 5);
     out.put(2 - 1, 5);
     out.put(static_cast<uint32_t>(codes.headerSent - 4), 4);
@@ -336,9 +336,27 @@ std::vector<uint8_t> RunDeflate::finish() {
     }
     for (const uint16_t token : tokens_) out.put(token < 256 ? codes.literal[token] : codes.runs[token - 256]);
     out.put(codes.literal[kEnd]);
-    out.align();
-    for (int shift = 24; shift >= 0; shift -= 8) out.put((adler_ >> shift) & 0xff, 8);
+    if (!last) {
+        out.put(0, 3);
+        out.align();
+        out.put(0x0000, 16);
+        out.put(0xffff, 16);
+    }
     return out.finish();
 }
+
+std::vector<uint8_t> RunDeflate::joinParts(const std::vector<std::vector<uint8_t>>& parts, uint32_t adler) {
+    std::size_t size = 2 + 4;
+    for (const std::vector<uint8_t>& part : parts) size += part.size();
+    std::vector<uint8_t> stream;
+    stream.reserve(size);
+    stream.push_back(0x78);   // deflate, 32K window, no preset dictionary
+    stream.push_back(0x01);
+    for (const std::vector<uint8_t>& part : parts) stream.insert(stream.end(), part.begin(), part.end());
+    for (int shift = 24; shift >= 0; shift -= 8) stream.push_back(static_cast<uint8_t>(adler >> shift));
+    return stream;
+}
+
+std::vector<uint8_t> RunDeflate::finish() { return joinParts({finishPart(true)}, adler_); }
 
 } // namespace engine

@@ -65,9 +65,11 @@ Pixels Skewed(int w, int h) {
     return rgba;
 }
 
+// the tall ones are deflated in bands of rows at once, runs reaching across where bands meet
 const Screen kScreens[] = {
     {"OnePixel", 1, 1, Mixed}, {"Mixed7x3", 7, 3, Mixed},  {"Mixed300x211", 300, 211, Mixed},
     {"Flat", 788, 20, Flat},   {"Noise", 129, 65, Noise},  {"Skewed", 512, 600, Skewed},
+    {"FlatScreen", 788, 1400, Flat}, {"MixedTall", 97, 517, Mixed}, {"NoiseTwoBands", 31, 300, Noise},
 };
 
 uint32_t Word(const std::string& bytes, std::size_t at) {
