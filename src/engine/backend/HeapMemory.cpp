@@ -45,8 +45,6 @@ void prefaultHeap(std::size_t bytes) {
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) std::free(*it);
 }
 
-bool prefaulting() { return prefaulted; }
-
 void giveBackFreedHeap() { malloc_trim(0); }
 
 void endPrefault() {

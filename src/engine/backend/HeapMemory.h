@@ -19,8 +19,7 @@ void                    mapLargeBlocksApart();
 void                    prefaultHeap(std::size_t bytes);
 // the rule again; what was touched and not taken goes back to the system
 void                    endPrefault();
-bool                    prefaulting();
-// what such blocks held, once freed, goes back to the system too (not left as holes in the heap)
+// what freed blocks leave in the heap goes back to the system (called when a scene has gone)
 void                    giveBackFreedHeap();
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/backend/SdlTexture.h"
 
-#include "engine/backend/HeapMemory.h"
 #include "engine/backend/SdlGraphics.h"
 #include "engine/base/Log.h"
 
@@ -65,7 +64,6 @@ SdlTexture::SdlTexture(SdlGraphics* owner, SDL_Texture* handle, int w, int h, bo
 SdlTexture::~SdlTexture() {
     if (owner_) owner_->untrack(this);
     if (handle_) SDL_DestroyTexture(handle_);
-    if (handle_ && inHeap_) giveBackFreedHeap();
 }
 
 void SdlTexture::settle() const {
@@ -108,7 +106,6 @@ SDL_Texture* SdlTexture::handle() const {
     settle();
     if (decoded_) {
         handle_ = owner_ ? owner_->upload(decoded_.get()) : nullptr;
-        inHeap_ = prefaulting();
         decoded_.reset();
     }
     return handle_;

@@ -68,7 +68,6 @@ private:
     mutable std::optional<TextRequest> text_;   // its pixels are this text, still to be rendered
     mutable SDL_Rect    kept_;
     mutable SDL_Point   whole_;
-    mutable bool        inHeap_ = false;    // made while the heap was prefaulted (see HeapMemory)
     const bool          target_;
 };
 
