@@ -111,6 +111,8 @@ public:
     void                MakeGameScreenShot(float elapsed);
     void                GameOver(float elapsed);
     void                RealScreenShot(float elapsed);
+    // a run past its best ends in a share shot: what the shot will show starts decoding now
+    void                PrefetchShot();
     void                ReturnMain(float elapsed);
 
     // the comic scene played after the score is recorded (6 to 17), with its screenshot timer
@@ -172,6 +174,7 @@ public:
     bool                bRevivePopup = false;
     bool                bReviving = false;
     bool                bReviveUsed = false;
+    bool                bShotPrefetched = false;
 
 protected:
                         ~Game() override;

@@ -140,6 +140,10 @@ void Game::BallMoveDoneCallBack(engine::Node* /*node*/, long down) {
     const std::string key = GameStageManager::getInstance()->GetStageScoreKey(nSelStageId);
     scores->IncreaseScore(key, 1);
     UpdateScore();
+    if (!bShotPrefetched && scores->GetNowScore(key) > scores->GetBestScore(key)) {
+        bShotPrefetched = true;
+        PrefetchShot();
+    }
 
     const int score = engine::saturate<int>(scores->GetNowScore(key));
     GameBallManager* balls = GameBallManager::getInstance();

@@ -65,6 +65,7 @@ bool Game::init() {
     pKiller = nullptr;
     bRevivePopup = false;
     bReviveUsed = false;
+    bShotPrefetched = false;
     helper->bInMain = false;
     helper->bInGame = true;
     helper->pGameScene = this;

@@ -11,6 +11,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
 #include "platform/AdManager.h"
 #include "state/GameStageManager.h"
 #include "state/ScoreManager.h"
@@ -144,7 +145,14 @@ void Game::GameOver(float /*elapsed*/) {
     // the run's score, coins, gems and counts reach the store at once, in one write
     GameApp::getInstance()->SaveDataAll();
     AfterGameOver(OrvikCommon::getInstance()->GetRandom(6, 17));
+    // the end scene's own images too
+    if (scores->GetIsBestScoreShareNudge()) PrefetchShot();
     scheduleOnce([this](float t) { ReturnMain(t); }, kReturnDelay, "ReturnMain");
+}
+
+void Game::PrefetchShot() {
+    engine::GraphicsDevice* const device = engine::GraphicsDevice::current();
+    if (device) device->prefetchDrawn(engine::Director::getInstance()->getRunningScene());
 }
 
 void Game::RealScreenShot(float /*elapsed*/) {

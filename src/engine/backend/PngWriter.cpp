@@ -71,7 +71,7 @@ Part deflateRows(const uint8_t* rgba, std::size_t stride, int first, int end, bo
 
 // a screen is deflated in bands of rows at once, each on a thread of its own
 constexpr int kRowsPerPart = 128;
-constexpr int kMostParts = 4;
+constexpr int kMostParts = 8;
 
 } // namespace
 

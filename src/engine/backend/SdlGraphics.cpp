@@ -170,6 +170,12 @@ void SdlGraphics::prefetch(const Texture* texture) {
     if (texture) static_cast<const SdlTexture*>(texture)->requestPixels();
 }
 
+void SdlGraphics::prefetchDrawn(Node* root) {
+    if (!root) return;
+    PixelRequests requests;
+    root->visit(requests, AffineTransform::identity());
+}
+
 void SdlGraphics::remember(const std::string& path, const TextureCoverage& coverage) {
     const auto known = files_.find(path);
     if (known == files_.end()) return;

@@ -42,6 +42,7 @@ public:
     Texture*            loadImage(const std::string& fullPath) override;
     Texture*            createTexture(int pixelWidth, int pixelHeight, const uint8_t* rgba) override;
     void                prefetch(const Texture* texture) override;
+    void                prefetchDrawn(Node* root) override;
     bool                canUseFont(const std::string& fontPath, int pixelSize) override;
     RenderedText        renderText(const TextRequest& request) override;
     Texture*            createRenderTarget(int pixelWidth, int pixelHeight) override;

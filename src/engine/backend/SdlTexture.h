@@ -40,6 +40,8 @@ public:
 
     // starts decoding its pixels, if they are still in the file
     void                requestPixels() const;
+    // nobody has asked for its pixels yet: they are still only in the file
+    bool                waitsInFile() const { return inFile_; }
 
     // the SDL texture (made now from the decoded pixels if it has not been yet); null if none
     SDL_Texture*        handle() const;

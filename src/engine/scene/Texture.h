@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Node;
 class Renderer;
 enum class TextHAlignment;
 
@@ -82,6 +83,8 @@ public:
     // a texture's pixels start decoding now, for a frame to come that draws it (which would
     // otherwise wait for them); a device that has them at once ignores it
     virtual void        prefetch(const Texture* texture) { (void)texture; }
+    // the same for every image a visit of `root` draws now
+    virtual void        prefetchDrawn(Node* root) { (void)root; }
 
     // text
     virtual bool        canUseFont(const std::string& fontPath, int pixelSize) = 0;

@@ -3,6 +3,7 @@
 #include "BackendFixture.h"
 
 #include "engine/backend/ImageDecoder.h"
+#include "engine/backend/SdlTexture.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
@@ -63,6 +64,28 @@ TEST_F(ImageLoadingTest, ATextureKnowsItsSizeBeforeItsPixelsAndShowsThemWhenDraw
     EXPECT_EQ(sprite->getContentSize(), engine::Size(20, 30));
     sprite->setPosition(100, 100);
     scene->addChild(sprite);
+    EXPECT_TRUE(near(screenAt(100, 100), kBlue));
+}
+
+TEST_F(ImageLoadingTest, PrefetchingASceneDecodesWhatItDrawsAndNothingElse) {
+    writePng("shown.png", 40, 40, kBlue);
+    writePng("hidden.png", 40, 40, kGreen);
+    engine::Sprite* shown = engine::Sprite::create("shown.png");
+    engine::Sprite* hidden = engine::Sprite::create("hidden.png");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(hidden, nullptr);
+    shown->setPosition(100, 100);
+    hidden->setVisible(false);
+    scene->addChild(shown);
+    scene->addChild(hidden);
+    const auto waits = [](engine::Sprite* sprite) {
+        return static_cast<const engine::SdlTexture*>(sprite->getTexture())->waitsInFile();
+    };
+    ASSERT_TRUE(waits(shown));
+    engine::GraphicsDevice::current()->prefetchDrawn(scene);
+    EXPECT_FALSE(waits(shown));
+    EXPECT_TRUE(waits(hidden));
+    // what was fetched ahead draws as it would have
     EXPECT_TRUE(near(screenAt(100, 100), kBlue));
 }
 
