@@ -113,6 +113,7 @@ public:
     void                RealScreenShot(float elapsed);
     // a run past its best ends in a share shot: what the shot will show starts decoding now
     void                PrefetchShot();
+    static const char*  ShotTitleImage();   // the title on the shot, in the player's language
     void                ReturnMain(float elapsed);
 
     // the comic scene played after the score is recorded (6 to 17), with its screenshot timer
@@ -133,7 +134,8 @@ public:
     void                Tutorial9(float elapsed);
 
     // fields of one run; none is persisted
-    engine::RefPtr<engine::Texture> pShotFrame;   // the share shot's frame, decoding while the run is played
+    // the share shot's frame and title, decoding once the run is past its best
+    std::vector<engine::RefPtr<engine::Texture>> arShotImages;
     engine::EventListenerTouchOneByOne* pTouchListener = nullptr;
     engine::EventListenerKeyboard* pKeyListener = nullptr;
     TopLayer*           pTopLayer = nullptr;

@@ -69,10 +69,7 @@ bool Game::init() {
     helper->bInMain = false;
     helper->bInGame = true;
     helper->pGameScene = this;
-    // a new best ends in a share shot framed by this image: decoded meanwhile, the shot does not
-    // wait for it
-    pShotFrame = engine::TextureCache::shared().addImage("Capture.png");
-    if (engine::GraphicsDevice* device = engine::GraphicsDevice::current()) device->prefetch(pShotFrame.get());
+    arShotImages.clear();
 
     pTopLayer = TopLayer::create();
     if (!pTopLayer) {

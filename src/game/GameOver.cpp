@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
+#include "engine/scene/TextureCache.h"
 #include "platform/AdManager.h"
 #include "state/GameStageManager.h"
 #include "state/ScoreManager.h"
@@ -117,8 +118,7 @@ void Game::MakeGameScreenShot(float /*elapsed*/) {
     frame->setPosition(0, 0);
     addChild(frame, 3000);
 
-    const bool korean = common->GetLanguage() == "ko" || common->GetLanguageDetail() == "ko-KR";
-    engine::Sprite* title = common->GetSprite(korean ? "Quorvel_title_kr.png" : "Quorvel_title_en.png");
+    engine::Sprite* title = common->GetSprite(ShotTitleImage());
     if (!title) return;
     constexpr float kTitleScale = 0.6f;
     const float width = engine::Director::getInstance()->getVisibleSize().width;
@@ -150,9 +150,22 @@ void Game::GameOver(float /*elapsed*/) {
     scheduleOnce([this](float t) { ReturnMain(t); }, kReturnDelay, "ReturnMain");
 }
 
+const char* Game::ShotTitleImage() {
+    OrvikCommon* common = OrvikCommon::getInstance();
+    const bool korean = common->GetLanguage() == "ko" || common->GetLanguageDetail() == "ko-KR";
+    return korean ? "Quorvel_title_kr.png" : "Quorvel_title_en.png";
+}
+
 void Game::PrefetchShot() {
     engine::GraphicsDevice* const device = engine::GraphicsDevice::current();
-    if (device) device->prefetchDrawn(engine::Director::getInstance()->getRunningScene());
+    if (!device) return;
+    // the shot's frame and title, held until the shot takes them
+    if (arShotImages.empty())
+        for (const char* image : {"Capture.png", ShotTitleImage()}) {
+            arShotImages.emplace_back(engine::TextureCache::shared().addImage(image));
+            device->prefetch(arShotImages.back().get());
+        }
+    device->prefetchDrawn(engine::Director::getInstance()->getRunningScene());
 }
 
 void Game::RealScreenShot(float /*elapsed*/) {

@@ -77,10 +77,8 @@ bool SdlPlatform::open() {
 
     const int w = static_cast<int>(std::lround(config_.designSize.width * config_.contentScale));
     const int h = static_cast<int>(std::lround(config_.designSize.height * config_.contentScale));
-    if (config_.headless && SDL_WasInit(SDL_INIT_VIDEO)) {
-        // no display to talk to: the window and renderer are made beside the launch
-        start_.begin(config_.title.c_str(), static_cast<int>(config_.designSize.width),
-                     static_cast<int>(config_.designSize.height));
+    const bool renderBeside = config_.headless && SDL_WasInit(SDL_INIT_VIDEO);
+    if (renderBeside) {
         graphics_ = std::make_unique<SdlGraphics>([this] { return takeRenderer(); }, w, h, config_.contentScale);
     } else {
         if (!openWindow() || !openRenderer()) return false;
@@ -90,6 +88,12 @@ bool SdlPlatform::open() {
     GraphicsDevice::install(graphics_.get());
     audio_ = std::make_unique<SdlAudio>();
     AudioEngine::install(audio_.get());
+    // no display to talk to: the window and renderer are made beside the launch, begun once the
+    // decoding workers and the audio thread are up (a thread started while the driver is being
+    // loaded waits for the loader's lock)
+    if (renderBeside)
+        start_.begin(config_.title.c_str(), static_cast<int>(config_.designSize.width),
+                     static_cast<int>(config_.designSize.height));
 
     Director* director = Director::getInstance();
     director->setDesignResolutionSize(config_.designSize.width, config_.designSize.height);
