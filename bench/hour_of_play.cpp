@@ -51,20 +51,28 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
         const auto start = Clock::now();
         double lastStep = platform.gameTime();
         bool minuteTaken = false, fiveTaken = false;
+        // the thread's processor clock is a system call (about 1.4 us here, a sixth of a frame of
+        // play): read where a stretch of play may begin and once it has ended, never inside a frame
+        // that is timed; a stretch's count takes in the one frame after it
+        bool wasPlaying = false;
+        double stretchCpuStart = 0;
         while (platform.gameTime() + 1e-9 < kHour) {
             const double now = platform.gameTime();
+            const double cpuBefore = wasPlaying ? 0 : ThreadCpuSeconds();
             // the bot's turn is part of the frame, as in the program's own loop
             const auto stepStart = Clock::now();
-            const double cpuStart = ThreadCpuSeconds();
             bot.Advance(now - lastStep, controls);
             lastStep = now;
             const bool playing = GameHelper::getInstance()->bInGame;
             if (!platform.step()) break;
             if (playing) {
                 playingWall += std::chrono::duration<double>(Clock::now() - stepStart).count();
-                playingCpu += ThreadCpuSeconds() - cpuStart;
                 playingGame += kStep;
+                if (!wasPlaying) stretchCpuStart = cpuBefore;
+            } else if (wasPlaying) {
+                playingCpu += ThreadCpuSeconds() - stretchCpuStart;
             }
+            wasPlaying = playing;
             if (!minuteTaken && platform.gameTime() >= kMinute) {
                 afterMinute = ResidentMegabytes();
                 minuteTaken = true;
@@ -74,6 +82,7 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
                 fiveTaken = true;
             }
         }
+        if (wasPlaying) playingCpu += ThreadCpuSeconds() - stretchCpuStart;
         wall = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(wall);
     }
