@@ -195,14 +195,21 @@ RenderedText SdlGraphics::renderText(const TextRequest& request) {
     if (!font) return out;
     out.pixelHeight = TTF_FontHeight(font);
     if (request.text.empty()) return out;
-    // one line measures without being drawn, and is drawn only when it shows
-    int w = 0, h = 0;
-    if (request.wrapWidth <= 0 && request.text.find('\n') == std::string::npos &&
-        TTF_SizeUTF8(font, request.text.c_str(), &w, &h) == 0 && w > 0 && h > 0) {
-        out.pixelWidth = w;
-        out.pixelHeight = h;
-        out.texture = SdlTexture::ofText(this, request, w, h);
-        return out;
+    // one line measures without being drawn, and is drawn only when it shows; a line measured
+    // lately is not measured again (shaping and hinting it costs more than drawing a frame)
+    if (request.wrapWidth <= 0 && request.text.find('\n') == std::string::npos) {
+        std::string key = std::to_string(request.fontPath.size()) + ':' + request.fontPath + '\n' +
+                          std::to_string(request.pixelSize) + '\n' + request.text;
+        const SDL_Point* size = measured_.find(key);
+        SDL_Point measure{};
+        if (!size && TTF_SizeUTF8(font, request.text.c_str(), &measure.x, &measure.y) == 0)
+            size = &measured_.keep(std::move(key), measure);
+        if (size && size->x > 0 && size->y > 0) {
+            out.pixelWidth = size->x;
+            out.pixelHeight = size->y;
+            out.texture = SdlTexture::ofText(this, request, size->x, size->y);
+            return out;
+        }
     }
     DecodedImage rendered = renderTextPixels(request);
     if (!rendered.surface) return out;

@@ -8,6 +8,7 @@
 
 #include "engine/backend/ImageDecoder.h"
 #include "engine/backend/SdlFonts.h"
+#include "engine/base/RecentCache.h"
 #include "engine/backend/SdlRenderer.h"
 #include "engine/scene/Texture.h"
 
@@ -83,6 +84,9 @@ public:
     void                track(SdlTexture* texture) { live_.insert(texture); }
     void                untrack(SdlTexture* texture) { live_.erase(texture); }
 
+    // single lines measured lately, two rounds of this many (a score changes every point)
+    static constexpr std::size_t kLinesMeasuredPerRound = 1024;
+
 private:
     struct Target {
         Texture*        texture;
@@ -115,6 +119,7 @@ private:
     const int           screenHeight_;
     const float         scale_;
     SdlFonts            fonts_;
+    RecentCache<SDL_Point> measured_{kLinesMeasuredPerRound};   // lines of text, by font, size and text
     mutable RefPtr<Texture> screen_;
     std::vector<Target> targets_;        // the nesting of begun targets
     std::vector<Capture> captures_;

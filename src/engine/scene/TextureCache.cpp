@@ -62,7 +62,6 @@ RenderedText TextureCache::addText(const TextRequest& request) {
     if (!device) return {};
     if (device != textDevice_) {
         texts_.clear();
-        olderTexts_.clear();
         textDevice_ = device;
     }
     // the font path goes with its length, and the text last, so no two requests share a key
@@ -70,17 +69,9 @@ RenderedText TextureCache::addText(const TextRequest& request) {
                       std::to_string(request.pixelSize) + '\n' + std::to_string(request.wrapWidth) + '\n' +
                       std::to_string(static_cast<int>(request.alignment)) + '\n' + request.text;
     const auto found = [](const Text& t) { return RenderedText{t.texture.get(), t.pixelWidth, t.pixelHeight}; };
-    if (const auto it = texts_.find(key); it != texts_.end()) return found(it->second);
-    Text text;
-    if (auto it = olderTexts_.find(key); it != olderTexts_.end()) {
-        text = std::move(it->second);
-        olderTexts_.erase(it);
-    } else {
-        const RenderedText rendered = device->renderText(request);
-        text = {rendered.texture, rendered.pixelWidth, rendered.pixelHeight};
-    }
-    if (texts_.size() >= kTextsPerRound) olderTexts_ = std::exchange(texts_, {});
-    return found(texts_.emplace(std::move(key), std::move(text)).first->second);
+    if (const Text* known = texts_.find(key)) return found(*known);
+    const RenderedText rendered = device->renderText(request);
+    return found(texts_.keep(std::move(key), {rendered.texture, rendered.pixelWidth, rendered.pixelHeight}));
 }
 
 void TextureCache::removeTexture(Texture* texture) {
@@ -101,7 +92,6 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::removeAllTextures() {
     textures_.clear();
     texts_.clear();
-    olderTexts_.clear();
     unusable_.clear();   // the files may have changed since
 }
 

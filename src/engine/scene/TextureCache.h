@@ -7,13 +7,13 @@
 // they outlast removeUnusedTextures (the next scene shows the same texts) but not removeAllTextures.
 #pragma once
 
+#include "engine/base/RecentCache.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Texture.h"
 
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 
 namespace engine {
 
@@ -49,11 +49,9 @@ private:
         int             pixelWidth = 0;
         int             pixelHeight = 0;
     };
-    using Texts = std::unordered_map<std::string, Text>;
 
     std::map<std::string, RefPtr<Texture>> textures_;
-    Texts               texts_;                 // this round's
-    Texts               olderTexts_;            // the last round's
+    RecentCache<Text>   texts_{kTextsPerRound};
     const GraphicsDevice* textDevice_ = nullptr;   // the device that rendered them
     std::set<std::string> unusable_;          // names or paths that were not found or not readable
     std::set<std::string> noDeviceReported_;

@@ -16,6 +16,8 @@ TEST_F(TextMeasureTest, ALineMeasuresAsItRenders) {
     engine::SdlGraphics& graphics = platform->graphics();
     const char* const lines[] = {"0", "1,234,567", "Best:46", "  spaced out  ", "친구들", "방패 3", "Day 1",
                                  "Try later", "MAX", "x"};
+    // the second pass finds each line measured already
+    for (int pass = 0; pass < 2; ++pass)
     for (const char* line : lines) {
         for (const int size : {10, 24, 61}) {
             engine::TextRequest request;
