@@ -6,18 +6,14 @@
 // their futures must be let go of first.
 #pragma once
 
+#include "engine/backend/WorkerThreads.h"
 #include "engine/scene/Texture.h"
 
 #include <SDL.h>
 
-#include <condition_variable>
-#include <deque>
-#include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -45,24 +41,15 @@ DecodedImage            decodeImage(const std::string& path);
 
 class ImageDecoder {
 public:
-    explicit            ImageDecoder(unsigned workers);
-                        ~ImageDecoder();
-                        ImageDecoder(const ImageDecoder&) = delete;
-    ImageDecoder&       operator=(const ImageDecoder&) = delete;
+    explicit            ImageDecoder(unsigned workers) : workers_(workers, "image decoder") {}
 
     // queued for the next free worker
-    std::future<DecodedImage> decode(const std::string& path);
+    std::future<DecodedImage> decode(const std::string& path) {
+        return workers_.post([path] { return decodeImage(path); });
+    }
 
 private:
-    void                work();
-    static int          runWorker(void* decoder);   // SDL's thread entry
-
-    std::mutex          mutex_;
-    std::condition_variable wake_;
-    std::deque<std::packaged_task<DecodedImage()>> jobs_;
-    bool                stopping_ = false;
-    // SDL threads: SDL frees what it keeps per thread (its error text) only for its own threads
-    std::vector<SDL_Thread*> workers_;
+    WorkerThreads       workers_;
 };
 
 } // namespace engine

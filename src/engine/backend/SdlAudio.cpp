@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -43,11 +44,16 @@ SdlAudio::SdlAudio() {
 }
 
 SdlAudio::~SdlAudio() {
+    // nothing is decoding once the device closes
+    for (auto& [path, pending] : decoding_)
+        if (Mix_Chunk* c = pending.get().chunk) Mix_FreeChunk(c);
+    decoding_.clear();
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [path, m] : music_) Mix_FreeMusic(m);
-    for (auto& [path, c] : chunks_) Mix_FreeChunk(c);
+    for (auto& [path, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
     Mix_CloseAudio();
 }
 
@@ -69,16 +75,36 @@ Mix_Music* SdlAudio::music(const std::string& path) {
     return m;
 }
 
+SdlAudio::Decoded SdlAudio::decode(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    Decoded out;
+    out.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!out.chunk) out.error = Mix_GetError();
+    return out;
+}
+
+void SdlAudio::decodeLater(const std::string& path) {
+    if (chunks_.count(path) || decoding_.count(path)) return;
+    decoding_.emplace(path, decoder_.post([path] { return decode(path); }));
+}
+
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (const auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!c) {
-        logOnce("sound:" + path, "SdlAudio: cannot decode '%s': %s", path.c_str(), Mix_GetError());
+    Decoded decoded;
+    if (auto pending = decoding_.find(path); pending != decoding_.end()) {
+        decoded = pending->second.get();
+        decoding_.erase(pending);
+    } else {
+        decoded = decode(path);
+    }
+    if (!decoded.chunk) {
+        logOnce("sound:" + path, "SdlAudio: cannot decode '%s': %s", path.c_str(), decoded.error.c_str());
+        // not tried again: the file stays what it is
+        chunks_[path] = nullptr;
         return nullptr;
     }
-    chunks_[path] = c;
-    return c;
+    chunks_[path] = decoded.chunk;
+    return decoded.chunk;
 }
 
 // ---- music ---------------------------------------------------------------------------
@@ -123,8 +149,29 @@ void SdlAudio::doPreloadEffect(const std::string& file) {
     // found and sniffed now, decoded when first played: a launch does not wait for sounds it may
     // never play, and a file that is no sound at all is still named at once
     const std::string path = resolve(file);
-    if (!path.empty() && !looksLikeSound(path))
+    if (path.empty()) return;
+    if (!looksLikeSound(path)) {
         logOnce("sound:" + path, "SdlAudio: cannot decode '%s': not a sound file", path.c_str());
+        return;
+    }
+    if (!open_) return;
+    if (decodingPreloaded_) decodeLater(path);
+    else preloaded_.push_back(path);
+}
+
+bool SdlAudio::hasDecoded(const std::string& file) const {
+    const std::string path = FileUtils::shared().fullPathForFilename(file);
+    if (chunks_.count(path)) return true;
+    const auto pending = decoding_.find(path);
+    return pending != decoding_.end() &&
+           pending->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void SdlAudio::decodePreloadedEffects() {
+    if (decodingPreloaded_) return;
+    decodingPreloaded_ = true;
+    for (const std::string& path : preloaded_) decodeLater(path);
+    preloaded_.clear();
 }
 
 void SdlAudio::doPlayEffect(unsigned id, const std::string& file, bool loop, float /*pitch*/, float pan,

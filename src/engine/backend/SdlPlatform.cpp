@@ -108,6 +108,8 @@ bool SdlPlatform::open() {
         drawRequested_ = false;
         graphics_->drawFrame(scene);
         present();
+        // the first frame is up: the sounds preloaded for it can decode beside the game now
+        audio_->decodePreloadedEffects();
     });
     if (!config_.headless) {
         setMessageBoxPresenter([this](const MessageBoxEntry& entry) {

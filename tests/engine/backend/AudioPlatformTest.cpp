@@ -3,6 +3,7 @@
 
 #include "engine/backend/SdlAudio.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouch.h"
@@ -14,6 +15,8 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -71,6 +74,46 @@ TEST_F(AudioPlatformTest, JournalListsEveryRequestInOrder) {
     }
     EXPECT_TRUE(audio.journal()[1].loop);
     EXPECT_NE(first, second);
+}
+
+TEST_F(AudioPlatformTest, PreloadedEffectsDecodeOnTheWorkerOnceAsked) {
+    writeFile("early.mp3", wav());
+    writeFile("late.mp3", wav());
+    std::string broken = wav();
+    broken.resize(20);   // a WAV header cut short: it looks like a sound and does not decode
+    writeFile("broken.wav", broken);
+    auto& audio = static_cast<engine::SdlAudio&>(engine::AudioEngine::shared());
+    ASSERT_TRUE(audio.hasDevice());
+    std::vector<std::string> lines;
+    engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    audio.preloadEffect("early.mp3");
+    audio.preloadEffect("broken.wav");
+    EXPECT_FALSE(audio.hasDecoded("early.mp3")) << "nothing decodes before it is asked to";
+    audio.decodePreloadedEffects();
+    audio.preloadEffect("late.mp3");   // preloaded afterwards: straight to the worker
+    const auto decoded = [&] {
+        for (int i = 0; i < 500; ++i) {
+            if (audio.hasDecoded("early.mp3") && audio.hasDecoded("late.mp3") && audio.hasDecoded("broken.wav"))
+                return true;
+            SDL_Delay(10);
+        }
+        return false;
+    };
+    ASSERT_TRUE(decoded());
+    // decoded already: the files are no longer needed to play
+    for (const char* name : {"early.mp3", "late.mp3", "broken.wav"}) std::remove(path(name).c_str());
+    Mix_HaltChannel(-1);
+    audio.playEffect("early.mp3");
+    audio.playEffect("late.mp3");
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio.playEffect("broken.wav");
+    audio.playEffect("broken.wav");
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    engine::setLogSink(nullptr);
+    const auto named = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("broken.wav") != std::string::npos;
+    });
+    EXPECT_EQ(named, 1) << "a sound that does not decode is named once";
 }
 
 TEST_F(AudioPlatformTest, WavDataUnderAnMp3NamePlaysAsMusic) {

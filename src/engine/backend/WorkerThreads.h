@@ -1,0 +1,46 @@
+// WorkerThreads — jobs run on threads of their own, in the order they were posted, each one's
+// result handed back through a future. The threads are SDL's, so what SDL keeps per thread (its
+// error text) is freed with them. Jobs not yet started are dropped when the workers go: their
+// futures must be let go of first.
+#pragma once
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class WorkerThreads {
+public:
+                        WorkerThreads(unsigned count, const char* name);
+                        ~WorkerThreads();
+                        WorkerThreads(const WorkerThreads&) = delete;
+    WorkerThreads&      operator=(const WorkerThreads&) = delete;
+
+    // queued for the next free worker
+    template <class Job>
+    auto                post(Job job) -> std::future<decltype(job())> {
+        std::packaged_task<decltype(job())()> task(std::move(job));
+        auto result = task.get_future();
+        push(std::packaged_task<void()>([task = std::move(task)]() mutable { task(); }));
+        return result;
+    }
+
+private:
+    void                push(std::packaged_task<void()> job);
+    void                work();
+    static int          run(void* workers);   // SDL's thread entry
+
+    std::mutex          mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<void()>> jobs_;
+    bool                stopping_ = false;
+    std::vector<SDL_Thread*> threads_;
+};
+
+} // namespace engine
