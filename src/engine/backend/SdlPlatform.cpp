@@ -104,11 +104,12 @@ bool SdlPlatform::open() {
         // brings its answer, so a run repeats exactly
         graphics_->deliverCaptures(config_.headless);
         // headless runs draw only the frames someone looks at
-        if (config_.headless && !drawRequested_ && !graphics_->hasPendingCaptures()) return;
-        drawRequested_ = false;
-        graphics_->drawFrame(scene);
-        present();
-        // the first frame is up: the sounds preloaded for it can decode beside the game now
+        if (!config_.headless || drawRequested_ || graphics_->hasPendingCaptures()) {
+            drawRequested_ = false;
+            graphics_->drawFrame(scene);
+            present();
+        }
+        // the first frame is done: the sounds preloaded for it can decode beside the game now
         audio_->decodePreloadedEffects();
     });
     if (!config_.headless) {
