@@ -1,6 +1,8 @@
 // The inflater gives back exactly what zlib packed, whatever zlib chose to send (stored, fixed and
 // dynamic blocks, long and short matches, matches near the buffer's end), and what our own deflater
 // packs; and it refuses every damaged or ill-sized stream without reading or writing out of bounds.
+#include "PngChunks.h"
+
 #include "engine/backend/RunDeflate.h"
 #include "engine/backend/RunInflate.h"
 
@@ -13,7 +15,10 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using png_test::Bytes;
+using png_test::kPackings;
+using png_test::Pack;
+using png_test::Packing;
 
 // ---- data of every shape a match copy meets ---------------------------------------------------
 
@@ -55,15 +60,6 @@ Bytes Rows(std::size_t n) {
     return b;
 }
 
-struct Packing {
-    const char* name;
-    int level, strategy;
-};
-const Packing kPackings[] = {
-    {"Stored", 0, Z_DEFAULT_STRATEGY}, {"Fastest", 1, Z_DEFAULT_STRATEGY}, {"Best", 9, Z_DEFAULT_STRATEGY},
-    {"Fixed", 6, Z_FIXED},             {"Rle", 6, Z_RLE},                  {"HuffmanOnly", 6, Z_HUFFMAN_ONLY},
-};
-
 struct Data {
     const char* name;
     Bytes (*make)(std::size_t);
@@ -74,20 +70,6 @@ const Data kData[] = {
     {"Runs", Runs, 300000},        {"Periods", Periods, 90000}, {"Rows", Rows, 200000},
     {"ShortRuns", Runs, 37},
 };
-
-Bytes Pack(const Bytes& data, const Packing& p) {
-    z_stream z{};
-    EXPECT_EQ(deflateInit2(&z, p.level, Z_DEFLATED, 15, 8, p.strategy), Z_OK);
-    Bytes out(deflateBound(&z, static_cast<uLong>(data.size())));
-    z.next_in = const_cast<Bytef*>(data.data());
-    z.avail_in = static_cast<uInt>(data.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
-}
 
 // inflated into a buffer of exactly `size` bytes, on the heap so the address checks see its edges
 bool Unpack(const Bytes& packed, std::size_t size, Bytes& out, std::string* why = nullptr) {
