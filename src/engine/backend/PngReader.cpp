@@ -4,11 +4,19 @@
 
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace engine {
 
@@ -24,6 +32,14 @@ uint32_t word(const uint8_t* at) {
     return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3];
 }
 
+constexpr bool isLittleEndian() {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool isType(const uint8_t* type, const char* name) { return std::memcmp(type, name, 4) == 0; }
 
 int channelsOf(int colourType) {
@@ -37,7 +53,9 @@ int channelsOf(int colourType) {
 
 // ---- rows ---------------------------------------------------------------------------------------
 // A row is unfiltered from `in` to `out` (which may be the same bytes) against the row above,
-// `prior`; each byte reads the bytes before it in `out`, already unfiltered.
+// `prior`; each byte reads the bytes before it in `out`, already unfiltered. Rows of whole-byte
+// pixels of 3 or 4 bytes go a pixel at a time on x86 (they may read one byte past a 3-byte row's
+// end, which the reader's buffer leaves room for); the rest a byte at a time.
 
 int paeth(int a, int b, int c) {
     const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
@@ -46,7 +64,7 @@ int paeth(int a, int b, int c) {
 }
 
 template <std::size_t Bpp>
-void unfilterRow(int filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, std::size_t n) {
+void unfilterBytes(int filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, std::size_t n) {
     const std::size_t head = std::min(Bpp, n);
     switch (filter) {
     case 0:
@@ -71,14 +89,134 @@ void unfilterRow(int filter, const uint8_t* in, const uint8_t* prior, uint8_t* o
     }
 }
 
-void unfilter(int filter, std::size_t bpp, const uint8_t* in, const uint8_t* prior, uint8_t* out, std::size_t n) {
-    switch (bpp) {
-    case 1: unfilterRow<1>(filter, in, prior, out, n); break;
-    case 2: unfilterRow<2>(filter, in, prior, out, n); break;
-    case 3: unfilterRow<3>(filter, in, prior, out, n); break;
-    default: unfilterRow<4>(filter, in, prior, out, n); break;
+#if defined(__SSE2__)
+__m128i loadPixel(const uint8_t* at) {
+    int32_t v;
+    std::memcpy(&v, at, 4);
+    return _mm_cvtsi32_si128(v);
+}
+template <std::size_t Bpp>
+void storePixel(uint8_t* at, __m128i v) {
+    const int32_t bytes = _mm_cvtsi128_si32(v);
+    std::memcpy(at, &bytes, Bpp);
+}
+
+template <std::size_t Bpp>
+void unfilterPixels(int filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, std::size_t n) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i left = zero;    // the pixel before, unfiltered
+    switch (filter) {
+    case 0:
+        if (out != in) std::memcpy(out, in, n);
+        break;
+    case 1:
+        for (std::size_t i = 0; i < n; i += Bpp) {
+            left = _mm_add_epi8(left, loadPixel(in + i));
+            storePixel<Bpp>(out + i, left);
+        }
+        break;
+    case 2: {
+        std::size_t i = 0;
+        for (; i + 16 <= n; i += 16) {
+            const __m128i sum = _mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)),
+                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(prior + i)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), sum);
+        }
+        for (; i < n; ++i) out[i] = static_cast<uint8_t>(in[i] + prior[i]);
+        break;
+    }
+    case 3: {
+        // the mean rounded down: SSE2's rounds up, so the lost half is taken back
+        const __m128i one = _mm_set1_epi8(1);
+        for (std::size_t i = 0; i < n; i += Bpp) {
+            const __m128i above = loadPixel(prior + i);
+            const __m128i mean = _mm_sub_epi8(_mm_avg_epu8(left, above), _mm_and_si128(_mm_xor_si128(left, above), one));
+            left = _mm_add_epi8(loadPixel(in + i), mean);
+            storePixel<Bpp>(out + i, left);
+        }
+        break;
+    }
+    default: {
+        // in 16-bit lanes: a the pixel before, b the one above, c the one above that
+        __m128i a = zero, c = zero;
+        for (std::size_t i = 0; i < n; i += Bpp) {
+            const __m128i b = _mm_unpacklo_epi8(loadPixel(prior + i), zero);
+            const __m128i fromB = _mm_sub_epi16(b, c), fromA = _mm_sub_epi16(a, c);
+            const __m128i both = _mm_add_epi16(fromB, fromA);
+            const __m128i pa = _mm_max_epi16(fromB, _mm_sub_epi16(zero, fromB));
+            const __m128i pb = _mm_max_epi16(fromA, _mm_sub_epi16(zero, fromA));
+            const __m128i pc = _mm_max_epi16(both, _mm_sub_epi16(zero, both));
+            // a where pa <= pb and pa <= pc; else b where pb <= pc; else c
+            const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
+            const __m128i notB = _mm_cmpgt_epi16(pb, pc);
+            const __m128i bOrC = _mm_or_si128(_mm_and_si128(notB, c), _mm_andnot_si128(notB, b));
+            const __m128i predicted = _mm_or_si128(_mm_and_si128(notA, bOrC), _mm_andnot_si128(notA, a));
+            const __m128i here = _mm_add_epi8(loadPixel(in + i), _mm_packus_epi16(predicted, zero));
+            storePixel<Bpp>(out + i, here);
+            a = _mm_unpacklo_epi8(here, zero);
+            c = b;
+        }
+        break;
+    }
     }
 }
+#endif
+
+void unfilter(int filter, std::size_t bpp, const uint8_t* in, const uint8_t* prior, uint8_t* out, std::size_t n) {
+    switch (bpp) {
+    case 1: unfilterBytes<1>(filter, in, prior, out, n); break;
+    case 2: unfilterBytes<2>(filter, in, prior, out, n); break;
+#if defined(__SSE2__)
+    case 3: unfilterPixels<3>(filter, in, prior, out, n); break;
+    default: unfilterPixels<4>(filter, in, prior, out, n); break;
+#else
+    case 3: unfilterBytes<3>(filter, in, prior, out, n); break;
+    default: unfilterBytes<4>(filter, in, prior, out, n); break;
+#endif
+    }
+}
+
+// The reader's one temporary. A screen's worth is mapped on its own in huge pages where the
+// system gives them: written once, a fresh 4K page a time would cost a fault each (a thousand for
+// a screen), which takes longer than inflating it.
+class Scratch {
+public:
+    explicit Scratch(std::size_t size) {
+#if defined(__linux__)
+        constexpr std::size_t kHuge = std::size_t{2} << 20;
+        if (size >= kHuge) {
+            const std::size_t rounded = (size + kHuge - 1) / kHuge * kHuge;
+            void* mapped = mmap(nullptr, rounded + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (mapped != MAP_FAILED) {
+                // the mapping trimmed to start on a huge page's edge
+                auto* const base = static_cast<uint8_t*>(mapped);
+                const std::size_t lead = (kHuge - reinterpret_cast<std::uintptr_t>(base) % kHuge) % kHuge;
+                if (lead) munmap(base, lead);
+                if (kHuge - lead) munmap(base + lead + rounded, kHuge - lead);
+                mapped_ = base + lead;
+                mappedSize_ = rounded;
+                madvise(mapped_, mappedSize_, MADV_HUGEPAGE);
+                return;
+            }
+        }
+#endif
+        heap_.reset(new (std::nothrow) uint8_t[size]);
+    }
+    ~Scratch() {
+#if defined(__linux__)
+        if (mapped_) munmap(mapped_, mappedSize_);
+#endif
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    uint8_t* data() const { return mapped_ ? mapped_ : heap_.get(); }
+
+private:
+    std::unique_ptr<uint8_t[]> heap_;
+    uint8_t*            mapped_ = nullptr;
+    std::size_t         mappedSize_ = 0;
+};
 
 } // namespace
 
@@ -236,25 +374,29 @@ PngStatus PngReader::decode(uint8_t* rgba, std::size_t pitch) {
     const std::size_t bpp = std::max<std::size_t>(1, channels * static_cast<std::size_t>(depth_) / 8);
     const std::size_t stride = rowBytes + 1, filtered = stride * height;
 
-    // one temporary: a row of zeros (the row above the first), the filtered rows, and the image
-    // data joined when it comes in several chunks
+    // one temporary: a row of zeros (the row above the first), the filtered rows, a few spare
+    // bytes for reads a pixel wide at a row's end, and the image data joined when it comes in
+    // several chunks
+    constexpr std::size_t kSpare = 16;
     const bool join = data_.size() > 1;
-    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[rowBytes + filtered + (join ? dataSize_ : 0)]);
-    if (!buffer) {
+    const Scratch buffer(rowBytes + filtered + kSpare + (join ? dataSize_ : 0));
+    if (!buffer.data()) {
         fail(PngStatus::Malformed, "not enough memory for the image");
         return status_;
     }
-    uint8_t* const zeros = buffer.get();
+    uint8_t* const zeros = buffer.data();
     uint8_t* const rows = zeros + rowBytes;
     std::memset(zeros, 0, rowBytes);
+    std::memset(rows + filtered, 0, kSpare);
     const uint8_t* stream = file_ + data_.front().at;
     if (join) {
-        uint8_t* joined = rows + filtered;
+        uint8_t* const joined = rows + filtered + kSpare;
+        std::size_t at = 0;
         for (const Span& span : data_) {
-            std::memcpy(joined, file_ + span.at, span.size);
-            joined += span.size;
+            std::memcpy(joined + at, file_ + span.at, span.size);
+            at += span.size;
         }
-        stream = rows + filtered;
+        stream = joined;
     }
     const char* why = nullptr;
     if (!runInflate(stream, dataSize_, rows, filtered, &why)) {
@@ -280,6 +422,16 @@ PngStatus PngReader::decode(uint8_t* rgba, std::size_t pitch) {
         unfilter(filter, bpp, in, y ? in - stride : zeros, row + 1, rowBytes);
         switch (colourType_) {
         case kRgb:
+            if (!hasKey_) {
+                // four bytes at a time (the last reaching one past the row), made opaque
+                for (std::size_t x = 0; x < width; ++x) {
+                    uint32_t pixel;
+                    std::memcpy(&pixel, in + 3 * x, 4);
+                    pixel = isLittleEndian() ? pixel | 0xff000000u : pixel | 0xffu;
+                    std::memcpy(out + 4 * x, &pixel, 4);
+                }
+                break;
+            }
             for (std::size_t x = 0; x < width; ++x, in += 3) {
                 const bool clear = hasKey_ && in[0] == key_[0] && in[1] == key_[1] && in[2] == key_[2];
                 out[4 * x] = in[0];
