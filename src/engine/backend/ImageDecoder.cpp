@@ -1,5 +1,6 @@
 #include "engine/backend/ImageDecoder.h"
 
+#include "engine/backend/PngReader.h"
 #include "engine/backend/SurfaceCoverage.h"
 
 #include <SDL_image.h>
@@ -7,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 
@@ -70,21 +73,71 @@ SurfacePtr copyPart(const SDL_Surface* surface, const SDL_Rect& part) {
     return copy;
 }
 
+bool hasPngName(const std::string& path) {
+    static constexpr char kEnd[] = ".png";
+    constexpr std::size_t n = sizeof kEnd - 1;
+    if (path.size() < n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(path[path.size() - n + i])) != kEnd[i]) return false;
+    return true;
+}
+
+// the whole file in one read; false when it cannot be read
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    const bool sized = std::fseek(file, 0, SEEK_END) == 0;
+    const long size = sized ? std::ftell(file) : -1;
+    bool read = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (read) {
+        bytes.resize(static_cast<std::size_t>(size));
+        read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }
+    std::fclose(file);
+    return read;
+}
+
+// A PNG read by our own reader straight into the layout textures take: true when the file was its
+// to read, `out` then holding the surface or why there is none. Files it does not read (interlaced,
+// 16-bit, one it cannot open) are left to SDL_image.
+bool readOwnPng(const std::string& path, DecodedImage& out) {
+    std::vector<uint8_t> file;
+    if (!hasPngName(path) || !readWholeFile(path, file)) return false;
+    PngReader reader(file.data(), file.size());
+    if (reader.status() == PngStatus::Unsupported) return false;
+    if (reader.status() == PngStatus::Ok) {
+        out.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, reader.width(), reader.height(), 32, SDL_PIXELFORMAT_RGBA32));
+        if (!out.surface) {
+            out.error = SDL_GetError();
+            return true;
+        }
+        if (reader.decode(static_cast<uint8_t*>(out.surface->pixels), static_cast<std::size_t>(out.surface->pitch)) ==
+            PngStatus::Ok)
+            return true;
+        out.surface.reset();
+    }
+    out.error = reader.error();
+    return true;
+}
+
 } // namespace
 
 DecodedImage decodeImage(const std::string& path) {
     DecodedImage out;
-    out.surface.reset(IMG_Load(path.c_str()));
-    if (!out.surface) {
-        out.error = IMG_GetError();
-        return out;
+    if (!readOwnPng(path, out)) {
+        out.surface.reset(IMG_Load(path.c_str()));
+        if (!out.surface) {
+            out.error = IMG_GetError();
+            return out;
+        }
+        // the layout textures take as they are, so that making one is a plain copy; what it covers
+        // is read from that (an image without alpha is then fully opaque, and may still be one colour)
+        if (out.surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+            SurfacePtr converted(SDL_ConvertSurfaceFormat(out.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+            if (converted) out.surface = std::move(converted);
+        }
     }
-    // the layout textures take as they are, so that making one is a plain copy; what it covers is
-    // read from that (an image without alpha is then fully opaque, and may still be one colour)
-    if (out.surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SurfacePtr converted(SDL_ConvertSurfaceFormat(out.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (converted) out.surface = std::move(converted);
-    }
+    if (!out.surface) return out;
     out.coverage = coverageOf(out.surface.get());
     out.whole = {out.surface->w, out.surface->h};
     out.kept = {0, 0, out.surface->w, out.surface->h};

@@ -36,7 +36,8 @@ struct DecodedImage {
 bool                    readPngSize(const std::string& path, int& width, int& height);
 
 // decoding now, on the calling thread; only the box around what shows is kept (one texel of it for
-// an image of one colour), so a mostly empty image costs the memory of what it shows
+// an image of one colour), so a mostly empty image costs the memory of what it shows. A file named
+// .png is read by PngReader straight into RGBA32; SDL_image reads what that leaves, and the rest
 DecodedImage            decodeImage(const std::string& path);
 
 class ImageDecoder {

@@ -1,10 +1,7 @@
 #include "engine/backend/RunDeflate.h"
 
-#include <zlib.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/backend/Adler32.h"
+#include "engine/backend/DeflateFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -13,51 +10,6 @@
 namespace engine {
 
 namespace {
-
-// zlib's Adler-32, carried on over more bytes; on x86 sixteen bytes at a time, several times
-// quicker than zlib's own
-uint32_t adlerOf(uint32_t adler, const uint8_t* in, std::size_t size) {
-#if defined(__SSE2__)
-    constexpr uint32_t kBase = 65521;
-    uint64_t a = adler & 0xffff, b = adler >> 16;
-    // per block of C sixteens: a grows by the sum of the bytes; b by 16·C·a, 16 times the sums
-    // of the sixteens before each one, and each byte weighted by its place from its sixteen's end
-    constexpr std::size_t kMostSixteens = 5552 / 16;   // few enough for the 32-bit lanes
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i firstWeights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
-    const __m128i lastWeights = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
-    while (size >= 16) {
-        const std::size_t sixteens = std::min(size / 16, kMostSixteens);
-        __m128i sums = zero, before = zero, weighted = zero;
-        for (std::size_t k = 0; k < sixteens; ++k) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16 * k));
-            before = _mm_add_epi64(before, sums);
-            sums = _mm_add_epi64(sums, _mm_sad_epu8(v, zero));
-            weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), firstWeights));
-            weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), lastWeights));
-        }
-        uint64_t wide[2];
-        uint32_t narrow[4];
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(wide), sums);
-        const uint64_t sum = wide[0] + wide[1];
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(wide), before);
-        const uint64_t sumBefore = wide[0] + wide[1];
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(narrow), weighted);
-        const uint64_t weight = uint64_t{narrow[0]} + narrow[1] + narrow[2] + narrow[3];
-        b = (b + 16 * sixteens * a + 16 * sumBefore + weight) % kBase;
-        a = (a + sum) % kBase;
-        in += 16 * sixteens;
-        size -= 16 * sixteens;
-    }
-    for (std::size_t i = 0; i < size; ++i) {
-        a += in[i];
-        b += a;
-    }
-    return static_cast<uint32_t>((b % kBase) << 16 | (a % kBase));
-#else
-    return static_cast<uint32_t>(adler32(adler, in, static_cast<uInt>(size)));
-#endif
-}
 
 // ---- deflate, quickly ---------------------------------------------------------------------------
 // The only matches sought are of a byte repeated (distance 1), found eight bytes at a time: a
@@ -124,9 +76,8 @@ std::size_t runOf(const uint8_t* from, std::size_t limit, uint8_t value) {
 
 constexpr int kLiterals = RunDeflate::kSymbols;
 constexpr int kEnd = 256;
-constexpr int kLengthBase[] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23,  27,
-                               31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr int kLengthExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+using deflate::kLengthBase;
+using deflate::kLengthExtra;
 
 // a run's length code (0..28) for each length 3..258
 const std::array<uint8_t, 259>& lengthCodes() {
@@ -262,7 +213,7 @@ struct BlockCodes {
     int headerSent = 19;                    // header code lengths sent, in deflate's order
 };
 
-constexpr int kHeaderOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+using deflate::kHeaderOrder;
 constexpr uint32_t kRepeatBits[19] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 7};
 
 void makeCodes(const uint32_t* counts, BlockCodes& codes) {

@@ -1,6 +1,7 @@
 // Images load lazily and go when their scene goes: a PNG's texture knows its size at once and is
 // decoded on a worker when it is drawn; replacing a scene gives back what only that scene showed.
 #include "BackendFixture.h"
+#include "PngChunks.h"
 
 #include "engine/backend/ImageDecoder.h"
 #include "engine/backend/SdlTexture.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/TextureCache.h"
 
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -130,6 +132,40 @@ TEST_F(ImageLoadingTest, ReplacingASceneGivesBackWhatOnlyItShowed) {
     EXPECT_EQ(cache.getTextureForKey("old.png"), nullptr);
     EXPECT_NE(cache.getTextureForKey("both.png"), nullptr);
     EXPECT_NE(cache.getTextureForKey("new.png"), nullptr);
+}
+
+// A PNG is read by the engine's own reader, whatever the case of its name; what that reader leaves
+// (an interlaced file) SDL_image still decodes, and other names go to SDL_image as they did.
+TEST_F(ImageLoadingTest, PngsAreReadByTheirNameAndWhatTheReaderLeavesStillDecodes) {
+    using png_test::Assemble;
+    using png_test::Bytes;
+    // 2 x 1 RGBA, red then blue; interlaced, the red pixel is the first pass and the blue the sixth
+    const Bytes red{0, 255, 0, 0, 255}, blue{0, 0, 0, 255, 255};
+    Bytes interlacedRows = red;
+    interlacedRows.insert(interlacedRows.end(), blue.begin(), blue.end());
+    const Bytes interlaced = Assemble({png_test::Header(2, 1, 8, 6, 1), {"IDAT", png_test::Pack(interlacedRows, png_test::kPackings[2])}, {"IEND", {}}});
+    // a whole image whose comment's CRC is wrong: SDL_image passes over it, the reader refuses it
+    Bytes flat = red;
+    flat.insert(flat.end(), red.begin() + 1, red.end());
+    Bytes badComment = Assemble({png_test::Header(2, 1, 8, 6), {"tEXt", {'a', 0, 'b'}}, {"IDAT", png_test::Pack(flat, png_test::kPackings[2])}, {"IEND", {}}});
+    badComment[8 + 25 + 4 + 4 + 3] ^= 1;
+    const auto write = [&](const std::string& name, const Bytes& bytes) { writeFile(name, std::string(bytes.begin(), bytes.end())); };
+    write("interlaced.png", interlaced);
+    write("comment.PNG", badComment);
+    write("comment.image", badComment);
+
+    const engine::DecodedImage two = engine::decodeImage(path("interlaced.png"));
+    ASSERT_NE(two.surface, nullptr) << two.error;
+    ASSERT_EQ(two.whole.x, 2);
+    const auto* p = static_cast<const uint8_t*>(two.surface->pixels);
+    EXPECT_EQ(Bytes(p, p + 8), (Bytes{255, 0, 0, 255, 0, 0, 255, 255}));
+
+    const engine::DecodedImage refused = engine::decodeImage(path("comment.PNG"));
+    EXPECT_EQ(refused.surface, nullptr);
+    EXPECT_EQ(refused.error, "a chunk's CRC is wrong");
+    const engine::DecodedImage otherName = engine::decodeImage(path("comment.image"));
+    ASSERT_NE(otherName.surface, nullptr) << otherName.error;
+    EXPECT_TRUE(otherName.coverage.uniform);
 }
 
 } // namespace

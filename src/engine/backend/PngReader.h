@@ -1,0 +1,77 @@
+// PngReader — a whole PNG file held in memory, decoded straight into RGBA32 (R, G, B, A bytes in
+// memory) at the caller's rows, so no conversion pass follows. Read in two steps: the chunks are
+// walked and checked first (size, kind, supported or not), then the pixels are decoded into memory
+// the caller provides.
+//
+// Read: 8-bit grey, RGB, palette, grey + alpha and RGBA; grey and palette also at 1, 2 and 4 bits;
+// tRNS for grey, RGB and palette. Not read ("unsupported", for the caller to hand elsewhere):
+// interlaced and 16-bit images. Anything else amiss (a bad CRC, a bad stream, too much or too little
+// image data, a critical chunk it does not know) makes the file malformed.
+//
+// Limits, checked before anything is allocated: each side at most kMostSide pixels, at most
+// kMostPixels pixels (256 MB of RGBA), and no more image data than the compressed bytes could
+// hold. Decoding takes one temporary of about the filtered rows' size (plus the compressed data
+// when it comes in several chunks).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class PngStatus {
+    Ok,
+    Unsupported,            // a PNG this reader does not decode
+    Malformed,              // not a whole, sound PNG: error() says why
+};
+
+class PngReader {
+public:
+    static constexpr int kMostSide = 16384;
+    static constexpr std::size_t kMostPixels = std::size_t{1} << 26;
+
+    // the file's chunks walked and checked; `file` is read again by decode, so it must outlive it
+                        PngReader(const uint8_t* file, std::size_t size);
+
+    // what the walk found; Ok when the pixels can be decoded
+    PngStatus           status() const { return status_; }
+    const std::string&  error() const { return error_; }
+    int                 width() const { return width_; }
+    int                 height() const { return height_; }
+
+    // the pixels as RGBA32 rows, `pitch` bytes apart (at least width * 4) from `rgba`; Ok, or
+    // Malformed with error() set (the rows then hold no image)
+    PngStatus           decode(uint8_t* rgba, std::size_t pitch);
+
+private:
+    struct Span {
+        std::size_t     at, size;
+    };
+
+    void                walkChunks();
+    bool                readHeader(const uint8_t* data, std::size_t size);
+    void                readPalette(const uint8_t* data, std::size_t size);
+    void                readTransparency(const uint8_t* data, std::size_t size);
+    bool                fail(PngStatus status, const char* why);
+
+    const uint8_t*      file_;
+    std::size_t         size_;
+    PngStatus           status_ = PngStatus::Ok;
+    std::string         error_;
+
+    int                 width_ = 0, height_ = 0;
+    int                 depth_ = 0, colourType_ = 0;
+    std::vector<Span>   data_;                  // the IDAT chunks' data, in order
+    std::size_t         dataSize_ = 0;
+    // what each index (palette) or grey level stands for, as RGBA bytes; palette entries past the
+    // PLTE's are opaque black
+    uint8_t             lookup_[256][4] = {};
+    int                 paletteSize_ = 0;
+    // the one RGB colour (or grey level) that tRNS makes transparent, at the image's depth
+    bool                hasKey_ = false;
+    uint16_t            key_[3] = {};
+};
+
+} // namespace engine
