@@ -97,6 +97,19 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
     return read;
 }
 
+// an RGBA32 surface over pixels from SDL_SIMDAlloc, which it frees as its own
+SurfacePtr surfaceOwning(void* pixels, int width, int height) {
+    if (!pixels) return nullptr;
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        SDL_SIMDFree(pixels);
+        return nullptr;
+    }
+    surface->flags = (surface->flags & ~SDL_PREALLOC) | SDL_SIMD_ALIGNED;
+    return surface;
+}
+
 // A PNG read by our own reader straight into the layout textures take: true when the file was its
 // to read, `out` then holding the surface or why there is none. Files it does not read (interlaced,
 // 16-bit, one it cannot open) are left to SDL_image.
@@ -105,7 +118,17 @@ bool readOwnPng(const std::string& path, DecodedImage& out) {
     if (!hasPngName(path) || !readWholeFile(path, file)) return false;
     PngReader reader(file.data(), file.size());
     if (reader.status() == PngStatus::Unsupported) return false;
-    if (reader.status() == PngStatus::Ok) {
+    if (const std::size_t room = reader.inPlaceSize(); room > 0) {
+        // decoded in the surface's own memory, a little larger than its pixels: no temporary of
+        // a screen's size beside it while several workers decode at once
+        out.surface = surfaceOwning(SDL_SIMDAlloc(room), reader.width(), reader.height());
+        if (!out.surface) {
+            out.error = SDL_GetError();
+            return true;
+        }
+        if (reader.decodeInPlace(static_cast<uint8_t*>(out.surface->pixels), room) == PngStatus::Ok) return true;
+        out.surface.reset();
+    } else if (reader.status() == PngStatus::Ok) {
         out.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, reader.width(), reader.height(), 32, SDL_PIXELFORMAT_RGBA32));
         if (!out.surface) {
             out.error = SDL_GetError();

@@ -24,6 +24,8 @@ namespace {
 
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr int kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6;
+// room past the rows for reads a pixel wide at a row's end
+constexpr std::size_t kSpare = 16;
 
 // deflate makes at most 258 bytes of two bits (a one-bit length code and a one-bit distance code)
 constexpr std::size_t kMostExpansion = 258 * 4;
@@ -68,7 +70,7 @@ void unfilterBytes(int filter, const uint8_t* in, const uint8_t* prior, uint8_t*
     const std::size_t head = std::min(Bpp, n);
     switch (filter) {
     case 0:
-        if (out != in) std::memcpy(out, in, n);
+        if (out != in) std::memmove(out, in, n);
         break;
     case 1:
         for (std::size_t i = 0; i < head; ++i) out[i] = in[i];
@@ -107,7 +109,7 @@ void unfilterPixels(int filter, const uint8_t* in, const uint8_t* prior, uint8_t
     __m128i left = zero;    // the pixel before, unfiltered
     switch (filter) {
     case 0:
-        if (out != in) std::memcpy(out, in, n);
+        if (out != in) std::memmove(out, in, n);
         break;
     case 1:
         for (std::size_t i = 0; i < n; i += Bpp) {
@@ -362,6 +364,58 @@ void PngReader::readTransparency(const uint8_t* data, std::size_t size) {
 
 // ---- pixels -------------------------------------------------------------------------------------
 
+std::size_t PngReader::inPlaceSize() const {
+    if (status_ != PngStatus::Ok || colourType_ != kRgba || depth_ != 8) return 0;
+    return (static_cast<std::size_t>(width_) * 4 + 1) * static_cast<std::size_t>(height_) + kSpare;
+}
+
+PngStatus PngReader::decodeInPlace(uint8_t* buffer, std::size_t capacity) {
+    if (status_ != PngStatus::Ok) return status_;
+    const std::size_t need = inPlaceSize();
+    if (!need || !buffer || capacity < need) {
+        fail(PngStatus::Malformed, "no room to decode in place");
+        return status_;
+    }
+    // the filtered rows are inflated from the buffer's start, each a byte longer than the row it
+    // becomes; row y is unfiltered to y rows of pixels in, so every write lands behind what is
+    // still to be read, and the row above is already in place
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4, stride = rowBytes + 1;
+    const std::size_t height = static_cast<std::size_t>(height_), filtered = stride * height;
+    std::memset(buffer + filtered, 0, kSpare);
+    std::vector<uint8_t> joined;
+    if (!inflateRows(buffer, filtered, joined)) return status_;
+    const std::vector<uint8_t> zeros(rowBytes + kSpare, 0);   // the row above the first
+    for (std::size_t y = 0; y < height; ++y) {
+        const uint8_t* const row = buffer + y * stride;
+        const int filter = row[0];
+        if (filter > 4) {
+            fail(PngStatus::Malformed, "a row's filter type is unknown");
+            return status_;
+        }
+        uint8_t* const out = buffer + y * rowBytes;
+        unfilter(filter, 4, row + 1, y ? out - rowBytes : zeros.data(), out, rowBytes);
+    }
+    return status_;
+}
+
+bool PngReader::inflateRows(uint8_t* rows, std::size_t filtered, std::vector<uint8_t>& joined) {
+    const uint8_t* stream = file_ + data_.front().at;
+    if (data_.size() > 1) {
+        joined.resize(dataSize_);
+        std::size_t at = 0;
+        for (const Span& span : data_) {
+            std::memcpy(joined.data() + at, file_ + span.at, span.size);
+            at += span.size;
+        }
+        stream = joined.data();
+    }
+    const char* why = nullptr;
+    if (runInflate(stream, dataSize_, rows, filtered, &why)) return true;
+    status_ = PngStatus::Malformed;
+    error_ = std::string("the image data: ") + why;
+    return false;
+}
+
 PngStatus PngReader::decode(uint8_t* rgba, std::size_t pitch) {
     if (status_ != PngStatus::Ok) return status_;
     const std::size_t width = static_cast<std::size_t>(width_), height = static_cast<std::size_t>(height_);
@@ -374,12 +428,9 @@ PngStatus PngReader::decode(uint8_t* rgba, std::size_t pitch) {
     const std::size_t bpp = std::max<std::size_t>(1, channels * static_cast<std::size_t>(depth_) / 8);
     const std::size_t stride = rowBytes + 1, filtered = stride * height;
 
-    // one temporary: a row of zeros (the row above the first), the filtered rows, a few spare
-    // bytes for reads a pixel wide at a row's end, and the image data joined when it comes in
-    // several chunks
-    constexpr std::size_t kSpare = 16;
-    const bool join = data_.size() > 1;
-    const Scratch buffer(rowBytes + filtered + kSpare + (join ? dataSize_ : 0));
+    // one temporary: a row of zeros (the row above the first), the filtered rows and a few spare
+    // bytes for reads a pixel wide at a row's end
+    const Scratch buffer(rowBytes + filtered + kSpare);
     if (!buffer.data()) {
         fail(PngStatus::Malformed, "not enough memory for the image");
         return status_;
@@ -388,22 +439,8 @@ PngStatus PngReader::decode(uint8_t* rgba, std::size_t pitch) {
     uint8_t* const rows = zeros + rowBytes;
     std::memset(zeros, 0, rowBytes);
     std::memset(rows + filtered, 0, kSpare);
-    const uint8_t* stream = file_ + data_.front().at;
-    if (join) {
-        uint8_t* const joined = rows + filtered + kSpare;
-        std::size_t at = 0;
-        for (const Span& span : data_) {
-            std::memcpy(joined + at, file_ + span.at, span.size);
-            at += span.size;
-        }
-        stream = joined;
-    }
-    const char* why = nullptr;
-    if (!runInflate(stream, dataSize_, rows, filtered, &why)) {
-        status_ = PngStatus::Malformed;
-        error_ = std::string("the image data: ") + why;
-        return status_;
-    }
+    std::vector<uint8_t> joined;
+    if (!inflateRows(rows, filtered, joined)) return status_;
 
     for (std::size_t y = 0; y < height; ++y) {
         uint8_t* const row = rows + y * stride;

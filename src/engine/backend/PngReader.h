@@ -44,6 +44,11 @@ public:
     // the pixels as RGBA32 rows, `pitch` bytes apart (at least width * 4) from `rgba`; Ok, or
     // Malformed with error() set (the rows then hold no image)
     PngStatus           decode(uint8_t* rgba, std::size_t pitch);
+    // without a temporary, for RGBA at 8 bits: the bytes a buffer needs to have the image's
+    // filtered rows inflated into it and unfiltered there (0 for other images), and the decoding
+    // into it, rows width * 4 bytes apart from its start
+    std::size_t         inPlaceSize() const;
+    PngStatus           decodeInPlace(uint8_t* buffer, std::size_t capacity);
 
 private:
     struct Span {
@@ -55,6 +60,8 @@ private:
     void                readPalette(const uint8_t* data, std::size_t size);
     void                readTransparency(const uint8_t* data, std::size_t size);
     bool                fail(PngStatus status, const char* why);
+    // the image data inflated into `rows` (joined first into `joined` when in several chunks)
+    bool                inflateRows(uint8_t* rows, std::size_t filtered, std::vector<uint8_t>& joined);
 
     const uint8_t*      file_;
     std::size_t         size_;

@@ -264,6 +264,15 @@ TEST_P(PngReaderFiles, DecodeToThePixelsTheyHoldAndAsSdlImageReadsThem) {
     const Read read = ReadPng(file);
     ASSERT_EQ(read.status, engine::PngStatus::Ok) << read.error;
     EXPECT_TRUE(read.rgba == image.expected());
+    // RGBA also decodes where its rows were inflated, to the same pixels
+    engine::PngReader inPlace(file.data(), file.size());
+    EXPECT_EQ(inPlace.inPlaceSize() > 0, c.format.type == 6 && c.format.depth == 8);
+    if (const std::size_t room = inPlace.inPlaceSize()) {
+        Bytes buffer(room, 0xcd);
+        ASSERT_EQ(inPlace.decodeInPlace(buffer.data(), room), engine::PngStatus::Ok) << inPlace.error();
+        buffer.resize(read.rgba.size());
+        EXPECT_TRUE(buffer == image.expected());
+    }
     if (c.format.sdlMisreads) return;
     const Bytes sdl = ReadWithSdl(file);
     ASSERT_FALSE(sdl.empty()) << IMG_GetError();
@@ -295,6 +304,9 @@ TEST(PngReader, DecodesIntoRowsWiderThanTheImageLeavingTheirEndsAlone) {
             << "row " << y;
     }
     EXPECT_EQ(reader.decode(rows.data(), 13 * 4 - 1), engine::PngStatus::Malformed) << "rows too narrow";
+    engine::PngReader small(file.data(), file.size());
+    Bytes tight(small.inPlaceSize() - 1);
+    EXPECT_EQ(small.decodeInPlace(tight.data(), tight.size()), engine::PngStatus::Malformed) << "no room in place";
 }
 
 // what our own writer makes (tall screens in bands of rows, each its own block) reads back whole
