@@ -44,7 +44,8 @@ SdlAudio::SdlAudio() {
 }
 
 SdlAudio::~SdlAudio() {
-    // nothing is decoding once the device closes
+    // nothing is decoding once the device closes; what has not begun is not begun now
+    leaving_ = true;
     for (auto& [path, pending] : decoding_)
         if (Mix_Chunk* c = pending.get().chunk) Mix_FreeChunk(c);
     decoding_.clear();
@@ -85,7 +86,7 @@ SdlAudio::Decoded SdlAudio::decode(const std::string& path) {
 
 void SdlAudio::decodeLater(const std::string& path) {
     if (chunks_.count(path) || decoding_.count(path)) return;
-    decoding_.emplace(path, decoder_.post([path] { return decode(path); }));
+    decoding_.emplace(path, decoder_.post([this, path] { return leaving_ ? Decoded{} : decode(path); }));
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {

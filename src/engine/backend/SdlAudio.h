@@ -10,6 +10,7 @@
 #include "engine/backend/WorkerThreads.h"
 #include "engine/scene/AudioEngine.h"
 
+#include <atomic>
 #include <future>
 #include <map>
 #include <string>
@@ -65,6 +66,7 @@ private:
     std::vector<std::string> preloaded_;          // waiting for decodePreloadedEffects
     bool                decodingPreloaded_ = false;
     std::map<std::string, std::future<Decoded>> decoding_;
+    std::atomic<bool>   leaving_{false};          // the device is closing: what is queued is skipped
     WorkerThreads       decoder_{1, "sound decoder"};
 };
 
