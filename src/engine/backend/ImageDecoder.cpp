@@ -2,6 +2,7 @@
 
 #include "engine/backend/PngReader.h"
 #include "engine/backend/SurfaceCoverage.h"
+#include "engine/store/FileUtils.h"
 
 #include <SDL_image.h>
 
@@ -82,21 +83,6 @@ bool hasPngName(const std::string& path) {
     return true;
 }
 
-// the whole file in one read; false when it cannot be read
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    const bool sized = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = sized ? std::ftell(file) : -1;
-    bool read = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (read) {
-        bytes.resize(static_cast<std::size_t>(size));
-        read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    }
-    std::fclose(file);
-    return read;
-}
-
 // an RGBA32 surface over pixels from SDL_SIMDAlloc, which it frees as its own
 SurfacePtr surfaceOwning(void* pixels, int width, int height) {
     if (!pixels) return nullptr;
@@ -115,28 +101,23 @@ SurfacePtr surfaceOwning(void* pixels, int width, int height) {
 // 16-bit, one it cannot open) are left to SDL_image.
 bool readOwnPng(const std::string& path, DecodedImage& out) {
     std::vector<uint8_t> file;
-    if (!hasPngName(path) || !readWholeFile(path, file)) return false;
+    if (!hasPngName(path) || !FileUtils::readBytes(path, file)) return false;
     PngReader reader(file.data(), file.size());
     if (reader.status() == PngStatus::Unsupported) return false;
-    if (const std::size_t room = reader.inPlaceSize(); room > 0) {
-        // decoded in the surface's own memory, a little larger than its pixels: no temporary of
-        // a screen's size beside it while several workers decode at once
+    if (reader.status() == PngStatus::Ok) {
+        // an RGBA image decodes in its surface's own memory, a little larger than its pixels: no
+        // temporary of a screen's size beside it while several workers decode at once
+        const std::size_t pitch = static_cast<std::size_t>(reader.width()) * 4;
+        const std::size_t inPlace = reader.inPlaceSize();
+        const std::size_t room = std::max(inPlace, pitch * static_cast<std::size_t>(reader.height()));
         out.surface = surfaceOwning(SDL_SIMDAlloc(room), reader.width(), reader.height());
         if (!out.surface) {
             out.error = SDL_GetError();
             return true;
         }
-        if (reader.decodeInPlace(static_cast<uint8_t*>(out.surface->pixels), room) == PngStatus::Ok) return true;
-        out.surface.reset();
-    } else if (reader.status() == PngStatus::Ok) {
-        out.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, reader.width(), reader.height(), 32, SDL_PIXELFORMAT_RGBA32));
-        if (!out.surface) {
-            out.error = SDL_GetError();
-            return true;
-        }
-        if (reader.decode(static_cast<uint8_t*>(out.surface->pixels), static_cast<std::size_t>(out.surface->pitch)) ==
-            PngStatus::Ok)
-            return true;
+        auto* const rows = static_cast<uint8_t*>(out.surface->pixels);
+        const PngStatus decoded = inPlace ? reader.decodeInPlace(rows, room) : reader.decode(rows, pitch);
+        if (decoded == PngStatus::Ok) return true;
         out.surface.reset();
     }
     out.error = reader.error();

@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <pwd.h>
 #include <system_error>
 #include <unistd.h>
@@ -36,14 +35,28 @@ std::string homeFolder() {
     return ".";
 }
 
+// the whole file in one read; false (and nothing) when it cannot be read whole
+template <class Container>
+bool readWholeFile(const std::string& path, Container& out) {
+    out.clear();
+    if (path.empty()) return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    const long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+    bool read = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (read) {
+        out.resize(static_cast<std::size_t>(size));
+        read = std::fread(out.data(), 1, out.size(), file) == out.size();
+    }
+    std::fclose(file);
+    if (!read) out.clear();
+    return read;
+}
+
 template <class Container>
 Container readWholeFile(const std::string& path) {
     Container out;
-    if (path.empty()) return out;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return out;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) out.clear();
+    readWholeFile(path, out);
     return out;
 }
 
@@ -137,6 +150,10 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
     return readWholeFile<std::vector<uint8_t>>(fullPathForFilename(name));
+}
+
+bool FileUtils::readBytes(const std::string& fullPath, std::vector<uint8_t>& bytes) {
+    return readWholeFile(fullPath, bytes);
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) const {

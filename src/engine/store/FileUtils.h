@@ -31,6 +31,9 @@ public:
     // reading and writing whole files
     std::string         getStringFromFile(const std::string& name) const;     // empty when unreadable
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+    // a file's bytes by its full path, in one read and without looking anything up (so from any
+    // thread); false when it cannot be read whole
+    static bool         readBytes(const std::string& fullPath, std::vector<uint8_t>& bytes);
     bool                writeStringToFile(const std::string& data, const std::string& path) const;
     bool                createDirectory(const std::string& path) const;
 
