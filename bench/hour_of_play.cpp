@@ -1,7 +1,12 @@
 // An hour of game time with the autoplay bot playing, headless, as `quorvel --headless --autoplay`
-// runs it: how much faster than real time it goes (overall and while a run is being played, by the
-// wall clock and by the main thread's own processor time, which other work on the machine does not
-// stretch), and the memory at the peak, after a minute, after five and after the hour.
+// runs it: how much faster than real time it goes (overall, while a run is played, by the wall
+// clock and by the main thread's own processor time, which other work on the machine does not
+// stretch, and over the whole time in the game scene), and the memory at the peak, after a minute,
+// after five and after the hour.
+//
+// A run is played from its kick-off to the hit that ends it. The game scene's time after the hit
+// (the end of the run, its save with the disk's syncs, the share shot, the way back to the main
+// scene) is counted in the game scene's figure, not in the playing one.
 #include "support/BenchGame.h"
 #include "support/Figures.h"
 #include "support/ProcessMemory.h"
@@ -9,6 +14,7 @@
 #include "app/AutoplayBot.h"
 #include "app/ProgramControls.h"
 #include "engine/backend/SdlPlatform.h"
+#include "game/Game.h"
 #include "ui/GameHelper.h"
 
 #include <benchmark/benchmark.h>
@@ -47,6 +53,7 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
     AutoplayBot bot(7);   // seeded like the game
     using Clock = std::chrono::steady_clock;
     double afterMinute = 0, afterFive = 0, playingWall = 0, playingCpu = 0, playingGame = 0, wall = 0;
+    double inGameWall = 0, inGameGame = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         double lastStep = platform.gameTime();
@@ -63,11 +70,21 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
             const auto stepStart = Clock::now();
             bot.Advance(now - lastStep, controls);
             lastStep = now;
-            const bool playing = GameHelper::getInstance()->bInGame;
+            const GameHelper* helper = GameHelper::getInstance();
+            const Game* run = helper->pGameScene;
+            const bool inGame = helper->bInGame;
+            const bool playing = inGame && run && run->bStarted && !run->bRunEnded;
             if (!platform.step()) break;
+            if (inGame) {
+                const double took = std::chrono::duration<double>(Clock::now() - stepStart).count();
+                inGameWall += took;
+                inGameGame += kStep;
+                if (playing) {
+                    playingWall += took;
+                    playingGame += kStep;
+                }
+            }
             if (playing) {
-                playingWall += std::chrono::duration<double>(Clock::now() - stepStart).count();
-                playingGame += kStep;
                 if (!wasPlaying) stretchCpuStart = cpuBefore;
             } else if (wasPlaying) {
                 playingCpu += ThreadCpuSeconds() - stretchCpuStart;
@@ -90,9 +107,11 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
     Scorecard card(state);
     card.figure("playing_x_real_time", playingWall > 0 ? playingGame / playingWall : 0, kTimesRealTime, false);
     card.info("playing_x_main_thread_cpu", playingCpu > 0 ? playingGame / playingCpu : 0);
+    card.info("in_game_x_real_time", inGameWall > 0 ? inGameGame / inGameWall : 0);
     card.info("x_real_time", wall > 0 ? platform.gameTime() / wall : 0);
     card.info("game_seconds", platform.gameTime());
     card.info("playing_seconds", playingGame);
+    card.info("in_game_seconds", inGameGame);
     card.figure("peak_MB", PeakResidentMegabytes(), kPeakMegabytes);
     card.info("after_minute_MB", afterMinute);
     card.info("after_5_minutes_MB", afterFive);
