@@ -1,21 +1,19 @@
 #include "engine/backend/SdlFonts.h"
 
 #include "engine/base/Log.h"
+#include "engine/store/FileUtils.h"
 
 #include <SDL_ttf.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
 void SdlFonts::Close::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 
-const std::vector<char>* SdlFonts::bytesOf(const std::string& path) {
+const std::vector<uint8_t>* SdlFonts::bytesOf(const std::string& path) {
     if (const auto it = files_.find(path); it != files_.end()) return it->second.empty() ? nullptr : &it->second;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char>& bytes = files_[path];
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<uint8_t>& bytes = files_[path];
+    if (!FileUtils::readBytes(path, bytes)) bytes.clear();
     return bytes.empty() ? nullptr : &bytes;
 }
 
@@ -24,7 +22,7 @@ TTF_Font* SdlFonts::get(const std::string& path, int pixelSize) {
     if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     TTF_Font* font = nullptr;
     if (TTF_WasInit()) {
-        if (const std::vector<char>* bytes = bytesOf(path))
+        if (const std::vector<uint8_t>* bytes = bytesOf(path))
             font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
         else TTF_SetError("cannot read the file");
     }

@@ -2,6 +2,7 @@
 // from disk once and every size of it opens from those bytes.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,9 +23,9 @@ private:
     struct Close {
         void operator()(TTF_Font* font) const;
     };
-    const std::vector<char>* bytesOf(const std::string& path);   // null when it cannot be read
+    const std::vector<uint8_t>* bytesOf(const std::string& path);   // null when it cannot be read
 
-    std::map<std::string, std::vector<char>> files_;             // the fonts below read from these
+    std::map<std::string, std::vector<uint8_t>> files_;          // the fonts below read from these
     std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, Close>> fonts_;   // null entries: failed
 };
 
