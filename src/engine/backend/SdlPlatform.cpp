@@ -28,6 +28,9 @@ namespace {
 
 constexpr double kHeadlessStep = 1.0 / 60;
 constexpr double kLongestStep = 0.25;   // a stall (a debugger, a drag of the window) is not game time
+// headless, only the system's own events arrive (a quit on a signal): a look every few frames
+// is soon enough, and at thousands of frames a second the look cost a tenth of a frame
+constexpr unsigned kHeadlessPollEvery = 8;
 
 } // namespace
 
@@ -253,8 +256,11 @@ double SdlPlatform::waitForFrame(double interval) const {
 }
 
 bool SdlPlatform::step() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) handleEvent(event);
+    if (!config_.headless || steps_ % kHeadlessPollEvery == 0) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handleEvent(event);
+    }
+    ++steps_;
     if (isQuitting()) return false;
 
     Director* director = Director::getInstance();

@@ -93,6 +93,7 @@ private:
     std::string         rendererName_;
     double              gameTime_ = 0;
     double              lastReal_ = 0;                          // real seconds at the last step
+    unsigned            steps_ = 0;                             // frames stepped
     bool                sdlUp_ = false;
     bool                quitting_ = false;
     bool                background_ = false;
