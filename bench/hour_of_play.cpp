@@ -54,6 +54,9 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     double afterMinute = 0, afterFive = 0, playingWall = 0, playingCpu = 0, playingGame = 0, wall = 0;
     double inGameWall = 0, inGameGame = 0;
+    // back in the main scene, the same state each time: the first return after five minutes and
+    // the last, to see whether anything accumulates once every kind of frame has been drawn
+    double mainAfterFive = 0, mainLast = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         double lastStep = platform.gameTime();
@@ -90,6 +93,10 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
                 playingCpu += ThreadCpuSeconds() - stretchCpuStart;
             }
             wasPlaying = playing;
+            if (inGame && !GameHelper::getInstance()->bInGame && platform.gameTime() >= kFiveMinutes) {
+                mainLast = ResidentMegabytes();
+                if (mainAfterFive == 0) mainAfterFive = mainLast;
+            }
             if (!minuteTaken && platform.gameTime() >= kMinute) {
                 afterMinute = ResidentMegabytes();
                 minuteTaken = true;
@@ -117,6 +124,8 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
     card.info("after_5_minutes_MB", afterFive);
     card.info("after_hour_MB", afterHour);
     card.figure("growth_MB", afterHour - afterMinute, kGrowthMegabytes);
+    card.info("main_scene_after_5_minutes_MB", mainAfterFive);
+    card.info("main_scene_last_MB", mainLast);
 }
 BENCHMARK(BM_HourOfAutoplay)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
