@@ -3,7 +3,8 @@
 // headless screen, GameApp), lets the intro go straight on to the main scene (its waits skipped),
 // draws that frame, waits for its pixels and says so down a pipe. Timed from the spawn to that
 // word, for a first start (a new data folder) and a returning player's (the folder of an earlier
-// start); the exit that follows is timed too, apart.
+// start), in English, and a first start in Korean (other fonts, one of them 4.6 MB); the exit that
+// follows is timed too, apart.
 #include "support/Figures.h"
 
 #include "app/GameApp.h"
@@ -38,17 +39,25 @@ constexpr double kLaunchMs = 120;
 constexpr const char* kChildFlag = "--launch-child";
 constexpr const char* kSaveFlag = "--save";
 
+// a player's language and country
+struct Locale {
+    const char*         language;
+    const char*         country;
+};
+constexpr Locale kEnglish{"en", "US"};
+constexpr Locale kKorean{"ko", "KR"};
+
 std::string self;   // this program's path
 
 // the child: up to the main scene's first frame, told on `signal`; `save` also leaves through the
 // background handler
-int LaunchChild(const std::string& dataDir, const std::string& report, int signal, bool save) {
+int LaunchChild(const std::string& dataDir, const std::string& report, int signal, const Locale& locale, bool save) {
     const auto began = std::chrono::steady_clock::now();
     const auto since = [&] {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     };
     std::string error;
-    const GameEnvironmentOptions environment{.dataDir = dataDir, .language = "en", .country = "US", .seed = 7,
+    const GameEnvironmentOptions environment{.dataDir = dataDir, .language = locale.language, .country = locale.country, .seed = 7,
                                              .startTime = 1767225600};
     if (!SetUpGameEnvironment(environment, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -81,12 +90,13 @@ struct ChildRun {
     bool                ok = false;
 };
 
-ChildRun RunChild(const std::string& dataDir, bool save) {
+ChildRun RunChild(const std::string& dataDir, bool save, const Locale& locale = kEnglish) {
     ChildRun run;
     const std::string report = dataDir + ".times";
     int signal[2];
     if (pipe(signal) != 0) return run;
-    std::vector<std::string> args{self, kChildFlag, dataDir, report, std::to_string(signal[1])};
+    std::vector<std::string> args{self, kChildFlag, dataDir, report, std::to_string(signal[1]), locale.language,
+                                  locale.country};
     if (save) args.emplace_back(kSaveFlag);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -130,13 +140,11 @@ void Report(benchmark::State& state, const std::vector<ChildRun>& runs) {
     card.info("then_exit_ms", Median(exits));
 }
 
-} // namespace
-
-static void BM_FirstLaunch(benchmark::State& state) {
+void FirstLaunches(benchmark::State& state, const Locale& locale) {
     std::vector<ChildRun> runs;
     for (auto _ : state) {
         const std::string folder = NewFolder();
-        const ChildRun run = RunChild(folder + "/data", false);
+        const ChildRun run = RunChild(folder + "/data", false, locale);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
         std::filesystem::remove(folder + "/data.times", ec);
@@ -149,7 +157,14 @@ static void BM_FirstLaunch(benchmark::State& state) {
     }
     Report(state, runs);
 }
+
+} // namespace
+
+static void BM_FirstLaunch(benchmark::State& state) { FirstLaunches(state, kEnglish); }
 BENCHMARK(BM_FirstLaunch)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+static void BM_FirstLaunchKorean(benchmark::State& state) { FirstLaunches(state, kKorean); }
+BENCHMARK(BM_FirstLaunchKorean)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_ReturningLaunch(benchmark::State& state) {
     const std::string folder = NewFolder();
@@ -176,8 +191,9 @@ BENCHMARK(BM_ReturningLaunch)->Iterations(15)->UseManualTime()->Unit(benchmark::
 
 int main(int argc, char** argv) {
     self = argv[0];
-    if (argc >= 5 && std::strcmp(argv[1], kChildFlag) == 0)
-        return LaunchChild(argv[2], argv[3], std::atoi(argv[4]), argc >= 6 && std::strcmp(argv[5], kSaveFlag) == 0);
+    if (argc >= 7 && std::strcmp(argv[1], kChildFlag) == 0)
+        return LaunchChild(argv[2], argv[3], std::atoi(argv[4]), Locale{argv[5], argv[6]},
+                           argc >= 8 && std::strcmp(argv[7], kSaveFlag) == 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
