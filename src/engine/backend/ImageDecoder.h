@@ -48,6 +48,11 @@ public:
     std::future<DecodedImage> decode(const std::string& path) {
         return workers_.post([path] { return decodeImage(path); });
     }
+    // pixels no longer needed, freed by a worker: giving a screen's pages back to the system costs
+    // about a millisecond, which a frame that is making textures need not wait for
+    void                release(SurfacePtr pixels) {
+        workers_.post([pixels = std::move(pixels)]() mutable { pixels.reset(); });
+    }
 
 private:
     WorkerThreads       workers_;

@@ -119,10 +119,11 @@ Texture* SdlGraphics::wrapSurface(SDL_Surface* surface) {
     return texture;
 }
 
-SDL_Texture* SdlGraphics::upload(SDL_Surface* surface) {
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer(), surface);
+SDL_Texture* SdlGraphics::upload(SurfacePtr pixels) {
+    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer(), pixels.get());
     if (handle) prepare(handle);
     else log("SdlGraphics: cannot make a texture: %s", SDL_GetError());
+    decoder_->release(std::move(pixels));
     return handle;
 }
 

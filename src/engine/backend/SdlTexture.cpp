@@ -105,7 +105,7 @@ bool SdlTexture::keepsPart() const {
 SDL_Texture* SdlTexture::handle() const {
     settle();
     if (decoded_) {
-        handle_ = owner_ ? owner_->upload(decoded_.get()) : nullptr;
+        handle_ = owner_ ? owner_->upload(std::move(decoded_)) : nullptr;
         decoded_.reset();
     }
     return handle_;

@@ -59,6 +59,19 @@ TEST_F(ImageLoadingTest, ManyImagesDecodeOnWorkersIntoWhatTheyHold) {
     EXPECT_FALSE(missing.error.empty());
 }
 
+TEST_F(ImageLoadingTest, PixelsReleasedAreFreedByAWorkerInTurn) {
+    engine::ImageDecoder decoder(1);
+    writePng("after.png", 4, 4, kGreen);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(pixels, nullptr);
+    ++pixels->refcount;   // this test's own hold, so the worker's free leaves it readable
+    decoder.release(engine::SurfacePtr(pixels));
+    // one worker takes its jobs in turn: once the decode queued after it is done, the free is too
+    ASSERT_NE(decoder.decode(path("after.png")).get().surface, nullptr);
+    EXPECT_EQ(pixels->refcount, 1);
+    SDL_FreeSurface(pixels);
+}
+
 TEST_F(ImageLoadingTest, ATextureKnowsItsSizeBeforeItsPixelsAndShowsThemWhenDrawn) {
     writePng("blue.png", 40, 60, kBlue);
     engine::Sprite* sprite = engine::Sprite::create("blue.png");
