@@ -26,6 +26,9 @@ namespace engine {
 
 namespace {
 
+// pixels of at least this many bytes are freed by a worker once uploaded
+constexpr std::size_t kFreedApartBytes = 256 * 1024;
+
 // decoding goes on beside the main thread, which keeps a core
 unsigned decodeWorkers() { return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1; }
 
@@ -123,7 +126,9 @@ SDL_Texture* SdlGraphics::upload(SurfacePtr pixels) {
     SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer(), pixels.get());
     if (handle) prepare(handle);
     else log("SdlGraphics: cannot make a texture: %s", SDL_GetError());
-    decoder_->release(std::move(pixels));
+    // pixels this large were mapped on their own (HeapMemory): freeing them unmaps, off the frame
+    if (static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h) >= kFreedApartBytes)
+        decoder_->release(std::move(pixels));
     return handle;
 }
 

@@ -71,7 +71,7 @@ public:
     SDL_Renderer*       sdlRenderer() const { return renderer(); }
 
     // an image file decoded on a worker, and an SDL texture of decoded pixels (null and a log line
-    // when it cannot be made), the pixels then freed on a worker
+    // when it cannot be made); large pixels are then freed on a worker
     std::future<DecodedImage> decodeLater(const std::string& path) { return decoder_->decode(path); }
     SDL_Texture*        upload(SurfacePtr pixels);
     // a text's pixels (white, for the label to tint) and what they cover; none and a log line on failure
