@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -126,6 +130,30 @@ TEST_F(Program, TheQuitPanelClosesTheProgramWithEverythingSaved) {
         EXPECT_NE(reminders.find("\"id\":100"), std::string::npos) << reminders;
         EXPECT_EQ(StoredWhole(reminders, "due"), savedAt + 432000) << reminders;
     }
+}
+
+// headless, SDL's events are looked at only every few frames: a termination still stops the program
+// at once, through the background handler, in the middle of a run
+TEST_F(Program, HeadlessItStopsOnASignalWithEverythingSaved) {
+    const std::string data = folder.path() + "/data";
+    StartedProgram running({"--headless", "--autoplay", "--log-host", "--seconds", "360000", "--seed", "1",
+                            "--data-dir", data},
+                           folder);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    // a run is being built: the moment is found in the host calls, so a slow machine cannot miss it
+    while (running.ErrSoFar().find("\"method\": \"AchievementsClear\"") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto signalled = std::chrono::steady_clock::now();
+    running.Signal(SIGTERM);
+    const ProgramRun run = running.Wait();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count(), 20)
+        << "it played on after the signal";
+    const auto records = StoredRecords(data);
+    ASSERT_EQ(records.size(), 8u);
+    const long long savedAt = StoredWhole(records.at("M_D"), "TIME_FLAG");
+    for (const auto& [key, json] : records) EXPECT_EQ(StoredWhole(json, "TIME_FLAG"), savedAt) << key;
 }
 
 // A run in a terminal prints its warnings and errors; what every save and every second of a run

@@ -5,7 +5,6 @@
 
 #include <SDL_ttf.h>
 
-
 namespace engine {
 
 void SdlFonts::Close::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
