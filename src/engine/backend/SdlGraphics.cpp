@@ -204,8 +204,7 @@ RenderedText SdlGraphics::renderText(const TextRequest& request) {
     // one line measures without being drawn, and is drawn only when it shows; a line measured
     // lately is not measured again (shaping and hinting it costs more than drawing a frame)
     if (request.wrapWidth <= 0 && request.text.find('\n') == std::string::npos) {
-        std::string key = std::to_string(request.fontPath.size()) + ':' + request.fontPath + '\n' +
-                          std::to_string(request.pixelSize) + '\n' + request.text;
+        std::string key = request.key();
         const SDL_Point* size = measured_.find(key);
         SDL_Point measure{};
         if (!size && TTF_SizeUTF8(font, request.text.c_str(), &measure.x, &measure.y) == 0)

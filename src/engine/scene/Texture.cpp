@@ -4,6 +4,11 @@
 
 namespace engine {
 
+std::string TextRequest::key() const {
+    return std::to_string(fontPath.size()) + ':' + fontPath + '\n' + std::to_string(pixelSize) + '\n' +
+           std::to_string(wrapWidth) + '\n' + std::to_string(static_cast<int>(alignment)) + '\n' + text;
+}
+
 namespace {
 GraphicsDevice* installed = nullptr;
 }

@@ -62,6 +62,9 @@ struct TextRequest {
     int                 pixelSize = 12;
     int                 wrapWidth = 0;                      // pixels; 0 breaks only at '\n'
     TextHAlignment      alignment{};                        // of wrapped lines; {} is LEFT
+
+    // the same for equal requests only: the font path goes with its length, and the text last
+    std::string         key() const;
 };
 
 struct RenderedText {

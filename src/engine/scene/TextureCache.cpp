@@ -64,10 +64,7 @@ RenderedText TextureCache::addText(const TextRequest& request) {
         texts_.clear();
         textDevice_ = device;
     }
-    // the font path goes with its length, and the text last, so no two requests share a key
-    std::string key = std::to_string(request.fontPath.size()) + ':' + request.fontPath + '\n' +
-                      std::to_string(request.pixelSize) + '\n' + std::to_string(request.wrapWidth) + '\n' +
-                      std::to_string(static_cast<int>(request.alignment)) + '\n' + request.text;
+    std::string key = request.key();
     const auto found = [](const Text& t) { return RenderedText{t.texture.get(), t.pixelWidth, t.pixelHeight}; };
     if (const Text* known = texts_.find(key)) return found(*known);
     const RenderedText rendered = device->renderText(request);
