@@ -279,9 +279,9 @@ bool SdlPlatform::step() {
     gameTime_ += dt;
     if (director->isAnimationRunning()) director->mainLoop(static_cast<float>(dt));
     // a scene left behind gave back its textures: the holes they leave in the heap go back too
-    if (const Scene* running = director->getRunningScene(); running != shownScene_) {
-        if (shownScene_) giveBackFreedHeap();
-        shownScene_ = running;
+    if (director->getScenesGone() != scenesGone_) {
+        scenesGone_ = director->getScenesGone();
+        giveBackFreedHeap();
     }
     return !isQuitting();
 }

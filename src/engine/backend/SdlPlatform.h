@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,7 +99,7 @@ private:
     bool                quitting_ = false;
     bool                background_ = false;
     bool                drawRequested_ = false;
-    const Scene*        shownScene_ = nullptr;                  // the running scene as of the last step
+    uint64_t            scenesGone_ = 0;                        // as of the last step
 };
 
 } // namespace engine

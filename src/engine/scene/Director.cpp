@@ -10,6 +10,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -68,9 +70,8 @@ void Director::applyPendingScene() {
         old->cleanup();
         old->release();
         // what only the scene left behind showed is given back; what the new one shows stays
-        AnimationCache::shared().removeUnusedAnimations();
-        SpriteFrameCache::shared().removeUnusedSpriteFrames();
-        TextureCache::shared().removeUnusedTextures();
+        giveBackUnused();
+        sceneLeft_ = true;
     }
     running_->onEnter();
     running_->onEnterTransitionDidFinish();
@@ -81,6 +82,7 @@ void Director::applyPendingScene() {
 void Director::mainLoop(float dt) {
     ++totalFrames_;
     totalTime_ += dt;
+    const bool leftLastFrame = std::exchange(sceneLeft_, false);
     eventDispatcher_->dispatchQueued();
     if (!paused_) {
         actionManager_->update(dt);
@@ -89,6 +91,17 @@ void Director::mainLoop(float dt) {
     applyPendingScene();
     if (drawHandler_ && running_) drawHandler_(running_);
     AutoreleasePool::shared().drain();
+    // a holder of the last scene's nodes (a player's bot looking back at the field) has had its turn
+    if (leftLastFrame) {
+        giveBackUnused();
+        ++scenesGone_;
+    }
+}
+
+void Director::giveBackUnused() {
+    AnimationCache::shared().removeUnusedAnimations();
+    SpriteFrameCache::shared().removeUnusedSpriteFrames();
+    TextureCache::shared().removeUnusedTextures();
 }
 
 void Director::setDrawHandler(std::function<void(Scene*)> handler) { drawHandler_ = std::move(handler); }
@@ -137,6 +150,7 @@ void Director::reset() {
     animationInterval_ = 1.0 / 60;
     totalTime_ = 0;
     totalFrames_ = 0;
+    sceneLeft_ = false;
     paused_ = false;
     animating_ = true;
     ending_ = false;

@@ -3,6 +3,9 @@
 // One frame (mainLoop) runs, in order: queued input, actions, per-frame updates, timers, a
 // pending scene change, drawing, and the autorelease pool. A paused engine still takes input
 // and draws but advances no action or timer.
+//
+// What only a scene left behind showed is given back when it goes, and once more at the end of
+// the next frame, for whoever let go of its nodes only on their next turn.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -26,6 +29,8 @@ public:
     void                runWithScene(Scene* scene);
     void                replaceScene(Scene* scene);
     Scene*              getRunningScene() const { return running_; }
+    // scenes left behind whose images are all given back by now (it only grows)
+    uint64_t            getScenesGone() const { return scenesGone_; }
 
     // frames
     void                mainLoop(float dt);                 // one frame; tests step it by hand
@@ -67,6 +72,7 @@ private:
                         Director();
                         ~Director();
     void                applyPendingScene();
+    static void         giveBackUnused();     // what no node holds any more, from every cache
 
     std::unique_ptr<Scheduler>       scheduler_;
     std::unique_ptr<ActionManager>   actionManager_;
@@ -80,6 +86,8 @@ private:
     double              animationInterval_ = 1.0 / 60;
     double              totalTime_ = 0;
     uint64_t            totalFrames_ = 0;
+    uint64_t            scenesGone_ = 0;
+    bool                sceneLeft_ = false;   // this frame left a scene behind
     bool                paused_ = false;
     bool                animating_ = true;
     bool                ending_ = false;

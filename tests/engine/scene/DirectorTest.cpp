@@ -4,6 +4,8 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneFixture.h"
+#include "engine/scene/Texture.h"
+#include "engine/scene/TextureCache.h"
 
 #include <string>
 
@@ -124,6 +126,59 @@ TEST_F(DirectorFrames, AReplacedSceneStopsForGoodAndIsDestroyed) {
     director()->getEventDispatcher()->dispatchTouchBegan(1, {5, 5});
     EXPECT_EQ(fired, firedBefore);
     EXPECT_EQ(touches, 0);
+}
+
+// An image only the scene left behind showed is given back when the scene goes, or, when
+// something outside still holds a node of it (the bot's last look at a field), at the end of the
+// frame after that holder lets go; an image the new scene shows stays.
+TEST_F(DirectorFrames, ImagesOfASceneLeftBehindAreGivenBackOnceNothingHoldsThem) {
+    struct PlainTexture : Texture {
+        PlainTexture() : Texture(8, 8) {}
+    };
+    struct Showing : Node {
+        RefPtr<Texture> image;
+    };
+    struct Case {
+        const char* name;
+        bool heldOutside;
+    };
+    for (const Case& c : {Case{"nothing else holds it", false}, Case{"held outside until its next turn", true}}) {
+        SCOPED_TRACE(c.name);
+        TextureCache& cache = TextureCache::shared();
+        cache.removeAllTextures();
+        auto* left = new PlainTexture();
+        auto* shared = new PlainTexture();
+        cache.addTexture(left, "left");
+        cache.addTexture(shared, "shared");
+        left->release();
+        shared->release();
+
+        auto* oldShows = new Showing();
+        oldShows->image = left;
+        scene->addChild(oldShows);
+        RefPtr<Node> outside;
+        if (c.heldOutside) outside = oldShows;
+        oldShows->release();
+        frames(1);   // the scene's nodes settle with their holders alone
+        const uint64_t goneBefore = director()->getScenesGone();
+        Scene* next = Scene::create();
+        auto* newShows = new Showing();
+        newShows->image = shared;
+        next->addChild(newShows);
+        newShows->release();
+        director()->replaceScene(next);
+        frames(1);
+        EXPECT_EQ(cache.getTextureForKey("left") != nullptr, c.heldOutside);
+        outside.reset();   // the holder's turn, between two frames
+        frames(1);
+        EXPECT_EQ(cache.getTextureForKey("left"), nullptr);
+        EXPECT_NE(cache.getTextureForKey("shared"), nullptr);
+        EXPECT_EQ(director()->getScenesGone(), goneBefore + 1);
+        frames(5);
+        EXPECT_EQ(director()->getScenesGone(), goneBefore + 1);   // once for each scene left
+        scene = next;
+        cache.removeAllTextures();
+    }
 }
 
 TEST_F(DirectorFrames, ResetDropsTheSceneAndAllState) {

@@ -45,6 +45,7 @@ protected:
         scene->addChild(layer);
         engine::Director::getInstance()->replaceScene(scene);
         h.frame();
+        h.frame();   // the scene left behind has gone for good
         ASSERT_EQ(h.runningScene(), scene);
     }
 
