@@ -1,23 +1,13 @@
 #include "ui/ScrollLayer.h"
 
 #include "engine/events/EventDispatcher.h"
-#include "engine/scene/AnimationCache.h"
 #include "engine/scene/Create.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/UnusedImages.h"
 
 namespace {
 
 engine::EventDispatcher& Dispatcher() { return *engine::Director::getInstance()->getEventDispatcher(); }
-
-// Animations hold frames and frames hold textures, so they go in that order; whatever a node on
-// screen still shows is retained by it and stays.
-void PurgeUnusedImages() {
-    engine::AnimationCache::shared().removeUnusedAnimations();
-    engine::SpriteFrameCache::shared().removeUnusedSpriteFrames();
-    engine::TextureCache::shared().removeUnusedTextures();
-}
 
 } // namespace
 
@@ -77,5 +67,5 @@ void ScrollLayer::onExit() {
     }
     if (pTouchListener) Dispatcher().removeEventListener(pTouchListener.get());
     pTouchListener.reset();
-    PurgeUnusedImages();
+    engine::removeUnusedImages();
 }

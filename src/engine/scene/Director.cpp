@@ -4,11 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/scene/AnimationCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/UnusedImages.h"
 
 #include <utility>
 
@@ -70,7 +68,7 @@ void Director::applyPendingScene() {
         old->cleanup();
         old->release();
         // what only the scene left behind showed is given back; what the new one shows stays
-        giveBackUnused();
+        removeUnusedImages();
         sceneLeft_ = true;
     }
     running_->onEnter();
@@ -93,15 +91,9 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::shared().drain();
     // a holder of the last scene's nodes (a player's bot looking back at the field) has had its turn
     if (leftLastFrame) {
-        giveBackUnused();
+        removeUnusedImages();
         ++scenesGone_;
     }
-}
-
-void Director::giveBackUnused() {
-    AnimationCache::shared().removeUnusedAnimations();
-    SpriteFrameCache::shared().removeUnusedSpriteFrames();
-    TextureCache::shared().removeUnusedTextures();
 }
 
 void Director::setDrawHandler(std::function<void(Scene*)> handler) { drawHandler_ = std::move(handler); }

@@ -72,7 +72,6 @@ private:
                         Director();
                         ~Director();
     void                applyPendingScene();
-    static void         giveBackUnused();     // what no node holds any more, from every cache
 
     std::unique_ptr<Scheduler>       scheduler_;
     std::unique_ptr<ActionManager>   actionManager_;
