@@ -10,7 +10,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/UnusedImages.h"
 #include "state/GameBallManager.h"
 #include "state/GameHeroManager.h"
 #include "state/GameStageManager.h"
@@ -37,14 +36,11 @@ engine::Sprite* MakeRunner(const std::string& file) {
 
 void Main::MakeBackGround() {
     removeChildByTag(kTagOverlay);
-    const bool replacing = !arBgSprites.empty();
     for (engine::Sprite* sprite : arBgSprites) {
         sprite->removeFromParent();
         sprite->release();
     }
     arBgSprites.clear();
-    // another stage chosen: its layers are about a dozen megabytes of textures, the last stage's go first
-    if (replacing) engine::removeUnusedImages();
     GameStageManager* stages = GameStageManager::getInstance();
     stages->MakeStageBgMove(this, arBgSprites, stages->GetSelectedStageId(), kBgBaseSeconds);
 

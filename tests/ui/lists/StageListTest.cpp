@@ -5,7 +5,6 @@
 
 #include "data/StageItem.h"
 #include "engine/base/Ref.h"
-#include "engine/scene/TextureCache.h"
 #include "state/GameBallManager.h"
 #include "state/GameStageManager.h"
 #include "ui/PopupKit.h"
@@ -137,11 +136,6 @@ TEST(StageList, ChoosingAStageRebuildsOnlyTheBlocksOfTheOldAndTheNewChoice) {
     EXPECT_NE(s.h.findSprite("Bg_Game_02_Sky.png"), nullptr);
     EXPECT_EQ(s.h.findSprite("Bg_Game_01_Sky.png"), nullptr);
     EXPECT_NE(s.h.findSprite("Ball7_S.png"), nullptr);
-    // and gives back the old stage's layers, not only at the next scene
-    engine::TextureCache& cache = engine::TextureCache::shared();
-    EXPECT_NE(cache.getTextureForKey("Bg_Game_02_Sky.png"), nullptr);
-    for (const char* layer : {"Bg_Game_01_Sky.png", "Bg_Game_01_Cloud.png", "Bg_Game_01_Mountain.png"})
-        EXPECT_EQ(cache.getTextureForKey(layer), nullptr) << layer;
 }
 
 TEST(StageList, TooFewGemsForAStageOpenTheShopNudgeAndChangeNothing) {
