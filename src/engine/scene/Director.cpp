@@ -89,7 +89,7 @@ void Director::mainLoop(float dt) {
     applyPendingScene();
     if (drawHandler_ && running_) drawHandler_(running_);
     AutoreleasePool::shared().drain();
-    // a holder of the last scene's nodes (a player's bot looking back at the field) has had its turn
+    // whoever held the last scene's nodes until their next turn, between two frames, has had it
     if (leftLastFrame) {
         removeUnusedImages();
         ++scenesGone_;

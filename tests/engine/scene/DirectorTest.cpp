@@ -129,8 +129,8 @@ TEST_F(DirectorFrames, AReplacedSceneStopsForGoodAndIsDestroyed) {
 }
 
 // An image only the scene left behind showed is given back when the scene goes, or, when
-// something outside still holds a node of it (the bot's last look at a field), at the end of the
-// frame after that holder lets go; an image the new scene shows stays.
+// something outside still holds a node of it until its next turn between two frames, at the end
+// of the frame after that; an image the new scene shows stays.
 TEST_F(DirectorFrames, ImagesOfASceneLeftBehindAreGivenBackOnceNothingHoldsThem) {
     struct PlainTexture : Texture {
         PlainTexture() : Texture(8, 8) {}
