@@ -1,10 +1,9 @@
 #include "engine/backend/ImageDecoder.h"
 
+#include "engine/backend/ImageLibrary.h"
 #include "engine/backend/PngReader.h"
 #include "engine/backend/SurfaceCoverage.h"
 #include "engine/store/FileUtils.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +128,12 @@ bool readOwnPng(const std::string& path, DecodedImage& out) {
 DecodedImage decodeImage(const std::string& path) {
     DecodedImage out;
     if (!readOwnPng(path, out)) {
-        out.surface.reset(IMG_Load(path.c_str()));
+        const ImageLibrary* images = ImageLibrary::load();
+        if (!images) {
+            out.error = ImageLibrary::loadError();
+            return out;
+        }
+        out.surface.reset(images->loadImage(path.c_str()));
         if (!out.surface) {
             out.error = IMG_GetError();
             return out;

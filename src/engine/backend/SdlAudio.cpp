@@ -1,10 +1,10 @@
 #include "engine/backend/SdlAudio.h"
 
+#include "engine/backend/MixerLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/store/FileUtils.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <chrono>
 #include <cmath>
@@ -34,29 +34,82 @@ bool looksLikeSound(const std::string& path) {
 
 } // namespace
 
-SdlAudio::SdlAudio() {
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("SdlAudio: no audio device (%s); sounds are journalled only", Mix_GetError());
-        return;
-    }
-    open_ = true;
-    Mix_AllocateChannels(kChannels);
-}
+SdlAudio::SdlAudio() = default;
 
 SdlAudio::~SdlAudio() {
     // nothing is decoding once the device closes; what has not begun is not begun now
     leaving_ = true;
+    if (opening_.valid()) mix_ = opening_.get();
     for (auto& [path, pending] : decoding_)
-        if (Mix_Chunk* c = pending.get().chunk) Mix_FreeChunk(c);
+        if (Mix_Chunk* c = pending.get().chunk; c && mix_) mix_->freeChunk(c);
     decoding_.clear();
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& [path, m] : music_) Mix_FreeMusic(m);
+    if (!mix_) return;
+    mix_->haltChannel(-1);
+    mix_->haltMusic();
+    for (auto& [path, m] : music_) mix_->freeMusic(m);
     for (auto& [path, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
+        if (c) mix_->freeChunk(c);
+    mix_->closeAudio();
 }
+
+// ---- the device ----------------------------------------------------------------------
+
+const MixerLibrary* SdlAudio::openDevice() {
+    const MixerLibrary* mix = MixerLibrary::load();
+    if (!mix) {
+        log("SdlAudio: no audio (%s); sounds are journalled only", MixerLibrary::loadError().c_str());
+        return nullptr;
+    }
+    if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log("SdlAudio: no audio device (%s); sounds are journalled only", Mix_GetError());
+        return nullptr;
+    }
+    mix->allocateChannels(kChannels);
+    return mix;
+}
+
+void SdlAudio::beginOpening() {
+    if (openingBegun_) return;
+    openingBegun_ = true;
+    // SDL's own subsystem is started here, on the main thread; the library and the device beside
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log("SdlAudio: no audio (%s); sounds are journalled only", SDL_GetError());
+        return;
+    }
+    opening_ = worker_.post([this]() -> const MixerLibrary* { return leaving_ ? nullptr : openDevice(); });
+}
+
+void SdlAudio::takeOpening() {
+    mix_ = opening_.get();
+    if (!mix_) {
+        wanted_.reset();
+        preloaded_.clear();
+        return;
+    }
+    doSetEffectsVolume(getEffectsVolume());
+    for (const std::string& path : preloaded_) decodeLater(path);
+    preloaded_.clear();
+    if (wanted_ && startMusic(wanted_->path, wanted_->loop) && wanted_->paused) mix_->pauseMusic();
+    wanted_.reset();
+}
+
+bool SdlAudio::open() {
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) takeOpening();
+    return mix_ != nullptr;
+}
+
+void SdlAudio::update() {
+    if (!openingBegun_) beginOpening();
+    else open();
+}
+
+bool SdlAudio::waitForDevice() {
+    beginOpening();
+    if (opening_.valid()) takeOpening();
+    return mix_ != nullptr;
+}
+
+// ---- files ---------------------------------------------------------------------------
 
 std::string SdlAudio::resolve(const std::string& file) {
     const std::string path = FileUtils::shared().fullPathForFilename(file);
@@ -67,7 +120,7 @@ std::string SdlAudio::resolve(const std::string& file) {
 Mix_Music* SdlAudio::music(const std::string& path) {
     if (const auto it = music_.find(path); it != music_.end()) return it->second;
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    Mix_Music* m = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    Mix_Music* m = rw ? mix_->loadMusic(rw, 1) : nullptr;
     if (!m) {
         logOnce("sound:" + path, "SdlAudio: cannot decode '%s': %s", path.c_str(), Mix_GetError());
         return nullptr;
@@ -76,17 +129,18 @@ Mix_Music* SdlAudio::music(const std::string& path) {
     return m;
 }
 
-SdlAudio::Decoded SdlAudio::decode(const std::string& path) {
+SdlAudio::Decoded SdlAudio::decode(const MixerLibrary& mix, const std::string& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     Decoded out;
-    out.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    out.chunk = rw ? mix.loadChunk(rw, 1) : nullptr;
     if (!out.chunk) out.error = Mix_GetError();
     return out;
 }
 
 void SdlAudio::decodeLater(const std::string& path) {
     if (chunks_.count(path) || decoding_.count(path)) return;
-    decoding_.emplace(path, decoder_.post([this, path] { return leaving_ ? Decoded{} : decode(path); }));
+    const MixerLibrary& mix = *mix_;
+    decoding_.emplace(path, worker_.post([this, &mix, path] { return leaving_ ? Decoded{} : decode(mix, path); }));
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
@@ -96,7 +150,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
         decoded = pending->second.get();
         decoding_.erase(pending);
     } else {
-        decoded = decode(path);
+        decoded = decode(*mix_, path);
     }
     if (!decoded.chunk) {
         logOnce("sound:" + path, "SdlAudio: cannot decode '%s': %s", path.c_str(), decoded.error.c_str());
@@ -111,53 +165,67 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
 // ---- music ---------------------------------------------------------------------------
 
 void SdlAudio::doPreloadMusic(const std::string& file) {
+    // before the device opens there is nothing to load it for: it loads when it is played
     const std::string path = resolve(file);
-    if (open_ && !path.empty()) music(path);
+    if (!path.empty() && open()) music(path);
 }
 
-bool SdlAudio::doPlayMusic(const std::string& file, bool loop) {
-    const std::string path = resolve(file);
-    if (path.empty()) return false;
-    if (!open_) return true;
+bool SdlAudio::startMusic(const std::string& path, bool loop) {
     Mix_Music* m = music(path);
     if (!m) return false;
-    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
+    if (mix_->playMusic(m, loop ? -1 : 1) != 0) {
         log("SdlAudio: cannot play '%s': %s", path.c_str(), Mix_GetError());
         return false;
     }
     return true;
 }
 
+bool SdlAudio::doPlayMusic(const std::string& file, bool loop) {
+    const std::string path = resolve(file);
+    if (path.empty()) return false;
+    if (open()) return startMusic(path, loop);
+    if (openingBegun_ && !opening_.valid()) return true;   // no device: a readable file counts as playing
+    // the device is still to open: it starts then, if it is a sound at all
+    if (!looksLikeSound(path)) {
+        logOnce("sound:" + path, "SdlAudio: cannot decode '%s': not a sound file", path.c_str());
+        return false;
+    }
+    wanted_ = WantedMusic{path, loop};
+    return true;
+}
+
 void SdlAudio::doStopMusic(bool releaseData) {
-    if (!open_) return;
-    Mix_HaltMusic();
+    wanted_.reset();
+    if (!open()) return;
+    mix_->haltMusic();
     if (!releaseData) return;
-    for (auto& [path, m] : music_) Mix_FreeMusic(m);
+    for (auto& [path, m] : music_) mix_->freeMusic(m);
     music_.clear();
 }
 
 void SdlAudio::doPauseMusic() {
-    if (open_) Mix_PauseMusic();
+    if (wanted_) wanted_->paused = true;
+    if (open()) mix_->pauseMusic();
 }
 
 void SdlAudio::doResumeMusic() {
-    if (open_) Mix_ResumeMusic();
+    if (wanted_) wanted_->paused = false;
+    if (open()) mix_->resumeMusic();
 }
 
 // ---- effects ----------------------------------------------------------------------------
 
 void SdlAudio::doPreloadEffect(const std::string& file) {
-    // found and sniffed now, decoded when first played: a launch does not wait for sounds it may
-    // never play, and a file that is no sound at all is still named at once
+    // found and sniffed now, decoded once the device is open: a launch does not wait for sounds
+    // it may never play, and a file that is no sound at all is still named at once
     const std::string path = resolve(file);
     if (path.empty()) return;
     if (!looksLikeSound(path)) {
         logOnce("sound:" + path, "SdlAudio: cannot decode '%s': not a sound file", path.c_str());
         return;
     }
-    if (!open_) return;
-    if (decodingPreloaded_) decodeLater(path);
-    else preloaded_.push_back(path);
+    if (open()) decodeLater(path);
+    else if (!openingBegun_ || opening_.valid()) preloaded_.push_back(path);
 }
 
 bool SdlAudio::hasDecoded(const std::string& file) const {
@@ -168,52 +236,45 @@ bool SdlAudio::hasDecoded(const std::string& file) const {
            pending->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-void SdlAudio::decodePreloadedEffects() {
-    if (decodingPreloaded_) return;
-    decodingPreloaded_ = true;
-    for (const std::string& path : preloaded_) decodeLater(path);
-    preloaded_.clear();
-}
-
 void SdlAudio::doPlayEffect(unsigned id, const std::string& file, bool loop, float /*pitch*/, float pan,
                             float gain) {
     // pitch is accepted and not applied: SDL_mixer has no resampling per channel
     const std::string path = resolve(file);
-    if (!open_ || path.empty()) return;
+    if (path.empty() || !open()) return;
     Mix_Chunk* c = chunk(path);
     if (!c) return;
-    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    const int channel = mix_->playChannel(-1, c, loop ? -1 : 0);
     if (channel < 0) return;   // every channel busy: this one is dropped
     std::erase_if(channels_, [channel](const auto& entry) { return entry.second == channel; });
     channels_[id] = channel;
-    Mix_Volume(channel, static_cast<int>(std::lround(gain * getEffectsVolume() * MIX_MAX_VOLUME)));
+    mix_->volume(channel, static_cast<int>(std::lround(gain * getEffectsVolume() * MIX_MAX_VOLUME)));
     const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - pan)));
     const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + pan)));
-    Mix_SetPanning(channel, left, right);
+    mix_->setPanning(channel, left, right);
 }
 
 void SdlAudio::doStopEffect(unsigned id) {
     const auto it = channels_.find(id);
     if (it == channels_.end()) return;
-    if (open_) Mix_HaltChannel(it->second);
+    if (open()) mix_->haltChannel(it->second);
     channels_.erase(it);
 }
 
 void SdlAudio::doPauseEffects() {
-    if (open_) Mix_Pause(-1);
+    if (open()) mix_->pause(-1);
 }
 
 void SdlAudio::doResumeEffects() {
-    if (open_) Mix_Resume(-1);
+    if (open()) mix_->resume(-1);
 }
 
 void SdlAudio::doStopEffects() {
-    if (open_) Mix_HaltChannel(-1);
+    if (open()) mix_->haltChannel(-1);
     channels_.clear();
 }
 
 void SdlAudio::doSetEffectsVolume(float volume) {
-    if (open_) Mix_Volume(-1, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (open()) mix_->volume(-1, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 } // namespace engine

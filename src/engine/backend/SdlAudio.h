@@ -1,10 +1,13 @@
 // SdlAudio — the AudioEngine over SDL_mixer.
 //
-// Files open through SDL_RWops, so decoders are chosen by content (WAV data under an .mp3 name
-// plays). Preloading an effect finds its file; once decodePreloadedEffects is called (after the
-// first frame, so a launch does not share the processor with them) preloaded effects are decoded
-// on a worker of their own, and until then an effect is decoded when it is first played. With no
-// audio device it journals and plays nothing; missing files are logged.
+// A launch touches none of SDL_mixer: from the first drawn frame on, update loads it and opens the
+// device on the audio worker, and takes the device in once it is open. Music asked for before
+// then starts when the device opens; an effect asked for before then is not heard. Files open
+// through SDL_RWops, so decoders are chosen by content (WAV data under an .mp3 name plays).
+// Preloading an effect finds its file; once the device is open, effects preloaded so far, and from
+// then on as they are preloaded, are decoded on the worker, and an effect not decoded yet is
+// decoded when it is first played. With no audio device it journals and plays nothing; missing
+// files are logged.
 #pragma once
 
 #include "engine/backend/WorkerThreads.h"
@@ -13,6 +16,7 @@
 #include <atomic>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,13 +25,20 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
+struct MixerLibrary;
+
 class SdlAudio : public AudioEngine {
 public:
-                        SdlAudio();      // opens the device (SDL's audio subsystem must be up)
+                        SdlAudio();      // opens nothing yet
                         ~SdlAudio() override;
-    bool                hasDevice() const { return open_; }
-    // effects preloaded so far, and from now on as they are preloaded, decode on the worker
-    void                decodePreloadedEffects();
+
+    // each frame from the first drawn one on: the first call begins opening the device, later
+    // ones take it in once it is open
+    void                update();
+    // the device is open and taken in
+    bool                isOpen() const { return mix_ != nullptr; }
+    // the device is open; an opening not begun is begun, and one under way waited for
+    bool                waitForDevice();
     // the effect's sound is decoded, or known not to decode: its first play waits for nothing
     bool                hasDecoded(const std::string& file) const;
 
@@ -52,22 +63,36 @@ private:
         Mix_Chunk*      chunk = nullptr;
         std::string     error;
     };
-    static Decoded      decode(const std::string& path);
+    // music asked for while the device was still opening
+    struct WantedMusic {
+        std::string     path;
+        bool            loop = false;
+        bool            paused = false;
+    };
+
+    void                beginOpening();
+    bool                open();          // takes in a finished opening; true while the device is open
+    void                takeOpening();
+    static const MixerLibrary* openDevice();
+    static Decoded      decode(const MixerLibrary& mix, const std::string& path);
     void                decodeLater(const std::string& path);
+    bool                startMusic(const std::string& path, bool loop);
 
     Mix_Music*          music(const std::string& file);
     Mix_Chunk*          chunk(const std::string& file);
     static std::string  resolve(const std::string& file);
 
+    const MixerLibrary* mix_ = nullptr;           // set once the device is open
+    bool                openingBegun_ = false;
+    std::future<const MixerLibrary*> opening_;    // on the worker, until taken in
+    std::optional<WantedMusic> wanted_;
     std::map<std::string, Mix_Music*> music_;     // by full path
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<unsigned, int> channels_;            // effect id -> mixer channel
-    bool                open_ = false;
-    std::vector<std::string> preloaded_;          // waiting for decodePreloadedEffects
-    bool                decodingPreloaded_ = false;
+    std::vector<std::string> preloaded_;          // waiting for the device
     std::map<std::string, std::future<Decoded>> decoding_;
     std::atomic<bool>   leaving_{false};          // the device is closing: what is queued is skipped
-    WorkerThreads       decoder_{1, "sound decoder"};
+    WorkerThreads       worker_{1, "audio"};
 };
 
 } // namespace engine

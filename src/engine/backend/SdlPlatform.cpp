@@ -15,7 +15,6 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 
@@ -53,10 +52,7 @@ SdlPlatform::~SdlPlatform() {
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
     if (TTF_WasInit()) TTF_Quit();
-    if (sdlUp_) {
-        IMG_Quit();
-        SDL_Quit();
-    }
+    if (sdlUp_) SDL_Quit();
 }
 
 // ---- opening ---------------------------------------------------------------------------
@@ -74,9 +70,7 @@ bool SdlPlatform::open() {
         if (SDL_Init(SDL_INIT_EVENTS) != 0) return false;
     }
     sdlUp_ = true;
-    IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) log("SdlPlatform: no fonts: %s", TTF_GetError());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) log("SdlPlatform: no audio: %s", SDL_GetError());
 
     const int w = static_cast<int>(std::lround(config_.designSize.width * config_.contentScale));
     const int h = static_cast<int>(std::lround(config_.designSize.height * config_.contentScale));
@@ -92,7 +86,7 @@ bool SdlPlatform::open() {
     audio_ = std::make_unique<SdlAudio>();
     AudioEngine::install(audio_.get());
     // no display to talk to: the window and renderer are made beside the launch, begun once the
-    // decoding workers and the audio thread are up (a thread started while the driver is being
+    // decoding workers and the audio worker are up (a thread started while the driver is being
     // loaded waits for the loader's lock)
     if (renderBeside)
         start_.begin(config_.title.c_str(), static_cast<int>(config_.designSize.width),
@@ -112,8 +106,9 @@ bool SdlPlatform::open() {
             graphics_->drawFrame(scene);
             present();
         }
-        // the first frame is done: the sounds preloaded for it can decode beside the game now
-        audio_->decodePreloadedEffects();
+        // the first frame is done: the sound device opens beside the game now, and then the
+        // sounds preloaded for it decode
+        audio_->update();
     });
     if (!config_.headless) {
         setMessageBoxPresenter([this](const MessageBoxEntry& entry) {

@@ -83,13 +83,12 @@ TEST_F(AudioPlatformTest, PreloadedEffectsDecodeOnTheWorkerOnceAsked) {
     broken.resize(20);   // a WAV header cut short: it looks like a sound and does not decode
     writeFile("broken.wav", broken);
     auto& audio = static_cast<engine::SdlAudio&>(engine::AudioEngine::shared());
-    ASSERT_TRUE(audio.hasDevice());
     std::vector<std::string> lines;
     engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
     audio.preloadEffect("early.mp3");
     audio.preloadEffect("broken.wav");
-    EXPECT_FALSE(audio.hasDecoded("early.mp3")) << "nothing decodes before it is asked to";
-    audio.decodePreloadedEffects();
+    EXPECT_FALSE(audio.hasDecoded("early.mp3")) << "nothing decodes before the device is open";
+    ASSERT_TRUE(audio.waitForDevice());
     audio.preloadEffect("late.mp3");   // preloaded afterwards: straight to the worker
     const auto decoded = [&] {
         for (int i = 0; i < 500; ++i) {
@@ -119,7 +118,7 @@ TEST_F(AudioPlatformTest, PreloadedEffectsDecodeOnTheWorkerOnceAsked) {
 TEST_F(AudioPlatformTest, WavDataUnderAnMp3NamePlaysAsMusic) {
     writeFile("music.mp3", wav());
     auto& audio = static_cast<engine::SdlAudio&>(engine::AudioEngine::shared());
-    ASSERT_TRUE(audio.hasDevice()) << "the dummy audio driver should open";
+    ASSERT_TRUE(audio.waitForDevice()) << "the dummy audio driver should open";
     audio.playBackgroundMusic("music.mp3", true);
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
     EXPECT_EQ(Mix_PlayingMusic(), 1);
@@ -132,6 +131,48 @@ TEST_F(AudioPlatformTest, WavDataUnderAnMp3NamePlaysAsMusic) {
     audio.playBackgroundMusic("missing.mp3", false);
     EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << "a missing file plays nothing";
 }
+
+// what is asked for before the device opens (it opens beside the game once the first frame is
+// up): the music as it was left, and no effect
+struct EarlyMusic {
+    const char*         name;
+    bool                pause;          // paused before the device opened
+    bool                stop;           // stopped before the device opened
+    int                 playing;        // Mix_PlayingMusic once it has
+    int                 paused;         // Mix_PausedMusic once it has
+};
+
+class EarlyAudioTest : public AudioPlatformTest, public ::testing::WithParamInterface<EarlyMusic> {};
+
+TEST_P(EarlyAudioTest, MusicAskedForBeforeTheDeviceOpensIsPlayedAsLeft) {
+    const EarlyMusic& c = GetParam();
+    writeFile("music.mp3", wav());
+    writeFile("kick.wav", wav());
+    auto& audio = static_cast<engine::SdlAudio&>(engine::AudioEngine::shared());
+    audio.playBackgroundMusic("music.mp3", true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying()) << "asked for, it counts as playing";
+    if (c.pause) audio.pauseBackgroundMusic();
+    if (c.stop) audio.stopBackgroundMusic();
+    audio.playEffect("kick.wav");
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "nothing opens before the first frame";
+
+    for (int i = 0; i < 500 && !audio.isOpen(); ++i) {
+        frames(1);
+        SDL_Delay(10);
+    }
+    ASSERT_TRUE(audio.isOpen()) << "the frames open the device";
+    EXPECT_EQ(Mix_PlayingMusic(), c.playing);
+    EXPECT_EQ(Mix_PausedMusic(), c.paused);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "an effect asked for before the device opened is not heard";
+    audio.playEffect("kick.wav");
+    EXPECT_EQ(Mix_Playing(-1), 1) << "one asked for now is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EarlyAudioTest,
+                         ::testing::Values(EarlyMusic{"Played", false, false, 1, 0},
+                                           EarlyMusic{"Paused", true, false, 1, 1},
+                                           EarlyMusic{"Stopped", false, true, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioPlatformTest, HeadlessRunUsesVirtualTimeAndSavesTheLastFrame) {
     CountingApp app;
