@@ -133,7 +133,14 @@ SdlAudio::Decoded SdlAudio::decode(const MixerLibrary& mix, const std::string& p
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     Decoded out;
     out.chunk = rw ? mix.loadChunk(rw, 1) : nullptr;
-    if (!out.chunk) out.error = Mix_GetError();
+    if (!out.chunk) {
+        out.error = Mix_GetError();
+        return out;
+    }
+    // SDL_mixer keeps the whole buffer it converted the sound in, for a 22 kHz mono effect four
+    // times what the sound takes at the device's rate: only the sound is kept
+    if (out.chunk->allocated && out.chunk->alen > 0)
+        if (void* fitted = SDL_realloc(out.chunk->abuf, out.chunk->alen)) out.chunk->abuf = static_cast<Uint8*>(fitted);
     return out;
 }
 

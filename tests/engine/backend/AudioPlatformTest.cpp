@@ -15,15 +15,17 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-// a short mono 16-bit PCM tone
-std::string wav() {
-    const uint32_t samples = 4410, rate = 22050, bytes = samples * 2;
+// a mono 16-bit PCM tone at 22 kHz, a fifth of a second unless said
+std::string wav(uint32_t samples = 4410) {
+    const uint32_t rate = 22050, bytes = samples * 2;
     std::string out = "RIFF";
     auto u32 = [&out](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i))); };
     auto u16 = [&out](uint16_t v) { for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>(v >> (8 * i))); };
@@ -113,6 +115,22 @@ TEST_F(AudioPlatformTest, PreloadedEffectsDecodeOnTheWorkerOnceAsked) {
         return line.find("broken.wav") != std::string::npos;
     });
     EXPECT_EQ(named, 1) << "a sound that does not decode is named once";
+}
+
+TEST_F(AudioPlatformTest, ADecodedEffectKeepsOnlyItsSound) {
+    // two seconds at 22 kHz mono: at the device's 44.1 kHz stereo, four times its bytes
+    const uint32_t samples = 44100;
+    writeFile("long.wav", wav(samples));
+    auto& audio = static_cast<engine::SdlAudio&>(engine::AudioEngine::shared());
+    ASSERT_TRUE(audio.waitForDevice());
+    Mix_HaltChannel(-1);
+    audio.playEffect("long.wav");
+    Mix_Chunk* chunk = nullptr;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1) && !chunk; ++channel)
+        if (Mix_Playing(channel)) chunk = Mix_GetChunk(channel);
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_NEAR(chunk->alen, samples * 8.0, samples * 0.1) << "the sound at the device's rate";
+    EXPECT_LE(malloc_usable_size(chunk->abuf), chunk->alen + 8192u) << "not the buffer it was converted in";
 }
 
 TEST_F(AudioPlatformTest, WavDataUnderAnMp3NamePlaysAsMusic) {
