@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -42,6 +43,12 @@ bool readWholeFile(const std::string& path, Container& out) {
     if (path.empty()) return false;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
+    // a folder opens too, and says it ends far out: only a file's bytes are read
+    struct stat kind {};
+    if (::fstat(::fileno(file), &kind) != 0 || !S_ISREG(kind.st_mode)) {
+        std::fclose(file);
+        return false;
+    }
     const long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
     bool read = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
     if (read) {

@@ -142,6 +142,10 @@ TEST_F(FileLookupTest, ReadsWholeFilesFoundByLookup) {
     EXPECT_EQ(std::string(data.begin(), data.end()), binary);
     EXPECT_EQ(files.getStringFromFile("missing.png"), "");
     EXPECT_TRUE(files.getDataFromFile("missing.png").empty());
+    // a folder opens as a file does, and says it is endless
+    std::vector<uint8_t> folder{1};
+    EXPECT_FALSE(FileUtils::readBytes(tree / "A/hd/d.png", folder));
+    EXPECT_TRUE(folder.empty());
 }
 
 TEST(FileUtilsTest, WriteStringReplacesTheFileAndFailsWithoutAFolder) {
