@@ -1,7 +1,6 @@
 #include "engine/backend/SdlFonts.h"
 
 #include "engine/base/Log.h"
-#include "engine/store/FileUtils.h"
 
 #include <SDL_ttf.h>
 
@@ -9,10 +8,8 @@ namespace engine {
 
 void SdlFonts::Close::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 
-const std::vector<uint8_t>* SdlFonts::bytesOf(const std::string& path) {
-    if (const auto it = files_.find(path); it != files_.end()) return it->second.empty() ? nullptr : &it->second;
-    std::vector<uint8_t>& bytes = files_[path];
-    if (!FileUtils::readBytes(path, bytes)) bytes.clear();
+const MappedFile* SdlFonts::bytesOf(const std::string& path) {
+    const MappedFile& bytes = files_.try_emplace(path, path).first->second;
     return bytes.empty() ? nullptr : &bytes;
 }
 
@@ -21,7 +18,7 @@ TTF_Font* SdlFonts::get(const std::string& path, int pixelSize) {
     if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     TTF_Font* font = nullptr;
     if (TTF_WasInit()) {
-        if (const std::vector<uint8_t>* bytes = bytesOf(path))
+        if (const MappedFile* bytes = bytesOf(path))
             font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
         else TTF_SetError("cannot read the file");
     }

@@ -1,13 +1,13 @@
-// SdlFonts — TrueType fonts through SDL_ttf, opened once per (file, pixel size); each file is read
-// from disk once and every size of it opens from those bytes.
+// SdlFonts — TrueType fonts through SDL_ttf, opened once per (file, pixel size); each file is mapped
+// once and every size of it opens from those bytes (only the pages of the glyphs drawn are read).
 #pragma once
 
-#include <cstdint>
+#include "engine/store/MappedFile.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -23,9 +23,9 @@ private:
     struct Close {
         void operator()(TTF_Font* font) const;
     };
-    const std::vector<uint8_t>* bytesOf(const std::string& path);   // null when it cannot be read
+    const MappedFile*   bytesOf(const std::string& path);   // null when it cannot be read
 
-    std::map<std::string, std::vector<uint8_t>> files_;          // the fonts below read from these
+    std::map<std::string, MappedFile> files_;               // the fonts below read from these
     std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, Close>> fonts_;   // null entries: failed
 };
 
