@@ -126,17 +126,20 @@ std::string NewFolder() {
 }
 
 void Report(benchmark::State& state, const std::vector<ChildRun>& runs) {
-    std::vector<double> process, exits, launched, drawn;
+    std::vector<double> process, exits, launched, drawn, beforeMain;
     for (const ChildRun& run : runs) {
         process.push_back(run.processMs);
         exits.push_back(run.exitMs);
         launched.push_back(run.launchedMs);
         drawn.push_back(run.drawnMs);
+        // the spawn, the loader and the libraries' own start, up to the child's first line
+        beforeMain.push_back(run.processMs - run.drawnMs);
     }
     Scorecard card(state);
     card.figure("process_ms", Median(process), kLaunchMs);
     card.info("in_process_launched_ms", Median(launched));
     card.info("in_process_first_frame_ms", Median(drawn));
+    card.info("before_main_ms", Median(beforeMain));
     card.info("then_exit_ms", Median(exits));
 }
 
