@@ -99,8 +99,8 @@ bool SdlAudio::open() {
 }
 
 void SdlAudio::update() {
-    if (!openingBegun_) beginOpening();
-    else open();
+    beginOpening();
+    open();
 }
 
 bool SdlAudio::waitForDevice() {
@@ -191,7 +191,7 @@ bool SdlAudio::doPlayMusic(const std::string& file, bool loop) {
     const std::string path = resolve(file);
     if (path.empty()) return false;
     if (open()) return startMusic(path, loop);
-    if (openingBegun_ && !opening_.valid()) return true;   // no device: a readable file counts as playing
+    if (!stillToOpen()) return true;   // no device: a readable file counts as playing
     // the device is still to open: it starts then, if it is a sound at all
     if (!looksLikeSound(path)) {
         logOnce("sound:" + path, "SdlAudio: cannot decode '%s': not a sound file", path.c_str());
@@ -232,7 +232,7 @@ void SdlAudio::doPreloadEffect(const std::string& file) {
         return;
     }
     if (open()) decodeLater(path);
-    else if (!openingBegun_ || opening_.valid()) preloaded_.push_back(path);
+    else if (stillToOpen()) preloaded_.push_back(path);
 }
 
 bool SdlAudio::hasDecoded(const std::string& file) const {

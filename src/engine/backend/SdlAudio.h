@@ -72,6 +72,8 @@ private:
 
     void                beginOpening();
     bool                open();          // takes in a finished opening; true while the device is open
+    // the device is not open yet and may still be: the opening has not begun or not been taken in
+    bool                stillToOpen() const { return !openingBegun_ || opening_.valid(); }
     void                takeOpening();
     static const MixerLibrary* openDevice();
     static Decoded      decode(const MixerLibrary& mix, const std::string& path);
