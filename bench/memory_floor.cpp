@@ -1,6 +1,6 @@
 // The floor under the hour's memory: what a bare program takes to draw one share-shot frame of a
 // run's field through the renderer the game draws with (SDL's offscreen video, the accelerated
-// renderer, a screen target of the game's size), the field's images made into textures by SDL
+// renderer with no depth nor stencil buffer, a screen target of the game's size), the field's images made into textures by SDL
 // alone, the screen read back. Nothing of the game runs; the program holds the same libraries.
 #include "support/Figures.h"
 #include "support/ProcessMemory.h"
@@ -38,6 +38,8 @@ static void BM_BareFieldFrame(benchmark::State& state) {
             state.SkipWithError(SDL_GetError());
             return;
         }
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);   // as the game asks
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         SDL_Window* window = SDL_CreateWindow("floor", 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_HIDDEN);
         SDL_Renderer* renderer =
             window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;

@@ -70,6 +70,10 @@ bool SdlPlatform::open() {
         if (SDL_Init(SDL_INIT_EVENTS) != 0) return false;
     }
     sdlUp_ = true;
+    // a 2D frame tests neither depth nor stencil: without them each window's buffers are a
+    // screen's colour alone (2.3 MB less for a 788 x 1400 one)
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     if (TTF_Init() != 0) log("SdlPlatform: no fonts: %s", TTF_GetError());
 
     const int w = static_cast<int>(std::lround(config_.designSize.width * config_.contentScale));
