@@ -1,7 +1,8 @@
 // The floor under the hour's memory: what a bare program takes to draw one share-shot frame of a
 // run's field through the renderer the game draws with (SDL's offscreen video, the accelerated
-// renderer with no depth nor stencil buffer, a screen target of the game's size), the field's images made into textures by SDL
-// alone, the screen read back. Nothing of the game runs; the program holds the same libraries.
+// renderer with no depth nor stencil buffer, a screen target of the game's size), the field's
+// images made into textures by SDL alone, the screen read back. Nothing of the game runs; the
+// program holds the same libraries.
 #include "support/Figures.h"
 #include "support/ProcessMemory.h"
 
