@@ -109,6 +109,25 @@ TEST_F(DrawingTest, ScrollViewClipsItsContentToTheView) {
     EXPECT_TRUE(near(screenAt(100, 200), kBlack));
 }
 
+TEST_F(DrawingTest, TheWindowHoldsColourWithoutDepthOrStencil) {
+    drawScreen();
+    SDL_Renderer* renderer = SDL_GetRenderer(platform->window());
+    ASSERT_NE(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);   // the window's own buffers, not the screen target
+    // the renderer's compatibility context answers the plain bit-count queries
+    using GetIntegers = void (*)(unsigned, int*);
+    const auto getIntegers = reinterpret_cast<GetIntegers>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    ASSERT_NE(getIntegers, nullptr);
+    constexpr unsigned kRedBits = 0x0D52, kDepthBits = 0x0D56, kStencilBits = 0x0D57;
+    int red = -1, depth = -1, stencil = -1;
+    getIntegers(kRedBits, &red);
+    getIntegers(kDepthBits, &depth);
+    getIntegers(kStencilBits, &stencil);
+    EXPECT_EQ(red, 8);
+    EXPECT_EQ(depth, 0);
+    EXPECT_EQ(stencil, 0);
+}
+
 TEST_F(DrawingTest, ScreenCaptureIsVisibleSizeTimesContentScale) {
     writePng("red.png", 20, 20, kRed);
     engine::Sprite* sprite = engine::Sprite::create("red.png");
