@@ -19,7 +19,7 @@ void                    mapLargeBlocksApart();
 void                    prefaultHeap(std::size_t bytes);
 // the rule again; what was touched and not taken goes back to the system
 void                    endPrefault();
-// what freed blocks leave in the heap goes back to the system (called when a scene has gone)
+// what freed blocks leave in the heap goes back to the system (called after images are given back)
 void                    giveBackFreedHeap();
 
 } // namespace engine

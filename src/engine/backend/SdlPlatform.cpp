@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "engine/scene/UnusedImages.h"
 
 #include <SDL_ttf.h>
 
@@ -277,9 +278,10 @@ bool SdlPlatform::step() {
     Clock::shared().advance(wall);
     gameTime_ += dt;
     if (director->isAnimationRunning()) director->mainLoop(static_cast<float>(dt));
-    // a scene left behind gave back its textures: the holes they leave in the heap go back too
-    if (director->getScenesGone() != scenesGone_) {
-        scenesGone_ = director->getScenesGone();
+    // images were given back (a scene left behind, a list closed): the holes they leave in the
+    // heap go back too (a tenth of a millisecond)
+    if (unusedImagesRemovals() != removalsSeen_) {
+        removalsSeen_ = unusedImagesRemovals();
         giveBackFreedHeap();
     }
     return !isQuitting();

@@ -99,7 +99,7 @@ private:
     bool                quitting_ = false;
     bool                background_ = false;
     bool                drawRequested_ = false;
-    uint64_t            scenesGone_ = 0;                        // as of the last step
+    uint64_t            removalsSeen_ = 0;                      // of unused images, as of the last step
 };
 
 } // namespace engine

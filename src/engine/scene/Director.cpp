@@ -90,10 +90,7 @@ void Director::mainLoop(float dt) {
     if (drawHandler_ && running_) drawHandler_(running_);
     AutoreleasePool::shared().drain();
     // whoever held the last scene's nodes until their next turn, between two frames, has had it
-    if (leftLastFrame) {
-        removeUnusedImages();
-        ++scenesGone_;
-    }
+    if (leftLastFrame) removeUnusedImages();
 }
 
 void Director::setDrawHandler(std::function<void(Scene*)> handler) { drawHandler_ = std::move(handler); }

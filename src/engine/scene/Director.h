@@ -29,8 +29,6 @@ public:
     void                runWithScene(Scene* scene);
     void                replaceScene(Scene* scene);
     Scene*              getRunningScene() const { return running_; }
-    // scenes left behind whose images are all given back by now (it only grows)
-    uint64_t            getScenesGone() const { return scenesGone_; }
 
     // frames
     void                mainLoop(float dt);                 // one frame; tests step it by hand
@@ -85,7 +83,6 @@ private:
     double              animationInterval_ = 1.0 / 60;
     double              totalTime_ = 0;
     uint64_t            totalFrames_ = 0;
-    uint64_t            scenesGone_ = 0;
     bool                sceneLeft_ = false;   // this frame left a scene behind
     bool                paused_ = false;
     bool                animating_ = true;

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneFixture.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
+#include "engine/scene/UnusedImages.h"
 
 #include <string>
 
@@ -160,7 +161,7 @@ TEST_F(DirectorFrames, ImagesOfASceneLeftBehindAreGivenBackOnceNothingHoldsThem)
         if (c.heldOutside) outside = oldShows;
         oldShows->release();
         frames(1);   // the scene's nodes settle with their holders alone
-        const uint64_t goneBefore = director()->getScenesGone();
+        const uint64_t removalsBefore = unusedImagesRemovals();
         Scene* next = Scene::create();
         auto* newShows = new Showing();
         newShows->image = shared;
@@ -173,9 +174,10 @@ TEST_F(DirectorFrames, ImagesOfASceneLeftBehindAreGivenBackOnceNothingHoldsThem)
         frames(1);
         EXPECT_EQ(cache.getTextureForKey("left"), nullptr);
         EXPECT_NE(cache.getTextureForKey("shared"), nullptr);
-        EXPECT_EQ(director()->getScenesGone(), goneBefore + 1);
+        // as the scene goes and at the end of the frame after, and not in the frames that follow
+        EXPECT_EQ(unusedImagesRemovals(), removalsBefore + 2);
         frames(5);
-        EXPECT_EQ(director()->getScenesGone(), goneBefore + 1);   // once for each scene left
+        EXPECT_EQ(unusedImagesRemovals(), removalsBefore + 2);
         scene = next;
         cache.removeAllTextures();
     }
