@@ -204,11 +204,12 @@ void GameStageManager::CloseStageListPopup(engine::Ref* /*sender*/) {
     pPopupBg.reset();
     pListLayer = nullptr;
     if (!parent) return;
-    parent->removeChildByTag(ListPopupFrame::kTagFrame);
-    // the main scene switches to the new stage's background and ball
+    // the main scene switches to the new stage's background and ball before the list goes: the
+    // list's purge then gives back the last stage's layers too, before the new ones are decoded
     Main* main = dynamic_cast<Main*>(parent.get());
     if (main && bStageChanged) {
         main->MakeBackGround();
         main->MakeMidGround();
     }
+    parent->removeChildByTag(ListPopupFrame::kTagFrame);
 }

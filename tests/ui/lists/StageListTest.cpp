@@ -5,6 +5,7 @@
 
 #include "data/StageItem.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/TextureCache.h"
 #include "state/GameBallManager.h"
 #include "state/GameStageManager.h"
 #include "ui/PopupKit.h"
@@ -136,6 +137,9 @@ TEST(StageList, ChoosingAStageRebuildsOnlyTheBlocksOfTheOldAndTheNewChoice) {
     EXPECT_NE(s.h.findSprite("Bg_Game_02_Sky.png"), nullptr);
     EXPECT_EQ(s.h.findSprite("Bg_Game_01_Sky.png"), nullptr);
     EXPECT_NE(s.h.findSprite("Ball7_S.png"), nullptr);
+    // the last stage's layers are given back with the list, before the new ones are decoded
+    for (const char* layer : {"Bg_Game_01_Sky.png", "Bg_Game_01_Mountain.png", "Bg_Game_01_ground.png"})
+        EXPECT_EQ(engine::TextureCache::shared().getTextureForKey(layer), nullptr) << layer;
 }
 
 TEST(StageList, TooFewGemsForAStageOpenTheShopNudgeAndChangeNothing) {
