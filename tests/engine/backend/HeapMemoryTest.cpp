@@ -2,28 +2,20 @@
 // faults no fresh pages; what was touched and not taken goes back to the system afterwards.
 #include "engine/backend/HeapMemory.h"
 
+#include "ResidentMemory.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 
 namespace {
-
-constexpr std::size_t kMegabyte = 1024 * 1024;
 
 long pageFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
-}
-
-double residentMegabytes() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
 // the page faults of making and filling a block of `bytes`, as a texture's storage is
@@ -35,13 +27,6 @@ long faultsOfABlock(std::size_t bytes) {
     std::free(const_cast<char*>(block));
     return faults;
 }
-
-// the sanitizers' allocator has rules of its own
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kOwnAllocator = true;
-#else
-constexpr bool kOwnAllocator = false;
-#endif
 
 } // namespace
 

@@ -2,32 +2,12 @@
 // copies): the platform's next step gives those pages back to the system, whether a scene went
 // or a list closed.
 #include "BackendFixture.h"
+#include "ResidentMemory.h"
 
 #include "engine/scene/UnusedImages.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <fstream>
 #include <vector>
-
-namespace {
-
-constexpr std::size_t kMegabyte = 1024 * 1024;
-
-double residentMegabytes() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kOwnAllocator = true;   // the sanitizers' allocator has rules of its own
-#else
-constexpr bool kOwnAllocator = false;
-#endif
-
-} // namespace
 
 class PlatformHeapTest : public BackendFixture {};
 
