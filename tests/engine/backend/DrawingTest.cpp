@@ -10,6 +10,7 @@
 #include "engine/scene/TextureCache.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 using engine::Color4B;
 
@@ -115,14 +116,13 @@ TEST_F(DrawingTest, TheWindowHoldsColourWithoutDepthOrStencil) {
     ASSERT_NE(renderer, nullptr);
     SDL_SetRenderTarget(renderer, nullptr);   // the window's own buffers, not the screen target
     // the renderer's compatibility context answers the plain bit-count queries
-    using GetIntegers = void (*)(unsigned, int*);
+    using GetIntegers = void (*)(GLenum, GLint*);
     const auto getIntegers = reinterpret_cast<GetIntegers>(SDL_GL_GetProcAddress("glGetIntegerv"));
     ASSERT_NE(getIntegers, nullptr);
-    constexpr unsigned kRedBits = 0x0D52, kDepthBits = 0x0D56, kStencilBits = 0x0D57;
-    int red = -1, depth = -1, stencil = -1;
-    getIntegers(kRedBits, &red);
-    getIntegers(kDepthBits, &depth);
-    getIntegers(kStencilBits, &stencil);
+    GLint red = -1, depth = -1, stencil = -1;
+    getIntegers(GL_RED_BITS, &red);
+    getIntegers(GL_DEPTH_BITS, &depth);
+    getIntegers(GL_STENCIL_BITS, &stencil);
     EXPECT_EQ(red, 8);
     EXPECT_EQ(depth, 0);
     EXPECT_EQ(stencil, 0);
