@@ -51,6 +51,8 @@ public:
     void                    SelectPopup(engine::Node* parent, const std::string& text, bool pause,
                                         engine::MenuItemImage* first, engine::MenuItemImage* second);
     void                    ClosePopup(engine::Ref* sender);
+    // removes the kit popup the sender is on (for a sender on none, the popup parent's); the node it was on
+    engine::Node*           RemoveKitPopup(engine::Ref* sender);
     bool                    CheckTagShowing(engine::Node* node, int tag);
     void                    MakeBgMove(engine::Node* parent, const std::string& file, float seconds,
                                        std::vector<engine::Sprite*>& sprites, Z_ORDER z);

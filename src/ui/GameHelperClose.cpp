@@ -9,21 +9,22 @@
 #include "engine/scene/Node.h"
 #include "game/Game.h"
 #include "state/MoneyManager.h"
+#include "ui/PopupKit.h"
 #include "ui/SceneSteps.h"
 #include "ui/TopLayer.h"
 
 namespace {
-constexpr int kTagPausedEngine = 1;     // the dismiss button of a popup that paused the engine
-constexpr int kTagKitPopup = 6;
+using PopupKit::kTagDismissPaused;
+using PopupKit::kTagKitPopup;
 constexpr float kRewardToastSeconds = 2.0f;
 }
 
 void GameHelper::ClosePopup(engine::Ref* sender) {
     OrvikCommon::getInstance()->PlayEffect("btn.mp3", 1.0f);
     const auto* button = dynamic_cast<engine::Node*>(sender);
-    if (button && button->getTag() == kTagPausedEngine) engine::Director::getInstance()->resume();
+    if (button && button->getTag() == kTagDismissPaused) engine::Director::getInstance()->resume();
 
-    if (pPopupParent) pPopupParent->removeChildByTag(kTagKitPopup);
+    engine::Node* const on = RemoveKitPopup(sender);
     bPopupOpen = false;
 
     if (bShareRewardPending) {
@@ -32,9 +33,9 @@ void GameHelper::ClosePopup(engine::Ref* sender) {
         MoneyManager::getInstance()->AddCash(gems);
         GameData::getInstance()->SaveTogether({MoneyManager::getInstance()->pMoneyData});
         if (pTopLayer) pTopLayer->Update_Money();
-        if (pPopupParent) {
+        if (on) {
             const std::string english = "Thanks for sharing! +" + std::to_string(gems) + " gems";
-            ToastPopup(pPopupParent, OrvikCommon::getInstance()->GetStringFromKey("share_reward", english),
+            ToastPopup(on, OrvikCommon::getInstance()->GetStringFromKey("share_reward", english),
                        kRewardToastSeconds);
         }
     }
@@ -47,6 +48,19 @@ void GameHelper::ClosePopup(engine::Ref* sender) {
             SceneSteps::Get().gameOver(pGameScene);
         }
     }
+}
+
+// the button's own popup, wherever it was built: the popup parent may have moved on since (the
+// intro's sign-in takes the new scene while its first nudge is open)
+engine::Node* GameHelper::RemoveKitPopup(engine::Ref* sender) {
+    engine::Node* const popup = PopupKit::KitPopupAround(dynamic_cast<engine::Node*>(sender));
+    if (!popup) {
+        if (pPopupParent) pPopupParent->removeChildByTag(kTagKitPopup);
+        return pPopupParent;
+    }
+    engine::Node* const on = popup->getParent();
+    popup->removeFromParent();
+    return on;
 }
 
 bool GameHelper::CheckTagShowing(engine::Node* node, int tag) {

@@ -180,13 +180,22 @@ void AddBobbingBall(engine::Node* panel) {
     }
 }
 
-
 engine::Node* FindPausedDismiss(engine::Node* node) {
     for (engine::Node* child : node->getChildren()) {
         if (child->getTag() == kTagDismissPaused) return child;
         if (engine::Node* found = FindPausedDismiss(child)) return found;
     }
     return nullptr;
+}
+
+// the panel and the dimmer around it both carry the tag: the outermost of the run is the dimmer
+engine::Node* KitPopupAround(engine::Node* node) {
+    engine::Node* dimmer = nullptr;
+    for (engine::Node* at = node; at; at = at->getParent()) {
+        if (at->getTag() == kTagKitPopup) dimmer = at;
+        else if (dimmer) break;
+    }
+    return dimmer;
 }
 
 } // namespace PopupKit

@@ -64,6 +64,8 @@ void                    AddTitleAndMessage(engine::Sprite* panel, const std::str
 
 // the dismiss button of a popup that paused the engine, anywhere inside the node; null when none
 engine::Node*           FindPausedDismiss(engine::Node* node);
+// the dimmer of the kit popup that holds the node (or is it); null when the node is on none
+engine::Node*           KitPopupAround(engine::Node* node);
 
 // a sprite showing its images in turn, forever
 void                    RunFrames(engine::Sprite* sprite, const std::vector<std::string>& files,

@@ -201,11 +201,13 @@ void GameHelper::HeroBuyNudge(engine::Node* parent, bool pause) {
     FinishOpening(this, pause);
 }
 
+// the list opens on the node the nudge was on
 void GameHelper::GoHeroList(engine::Ref* sender) {
-    if (!pPopupParent) return;
-    engine::Node* scene = pPopupParent;
+    const engine::Node* popup = KitPopupAround(dynamic_cast<engine::Node*>(sender));
+    engine::Node* const on = popup ? popup->getParent() : pPopupParent;
+    if (!on) return;
     ClosePopup(sender);
-    SceneSteps::Get().openHeroList(scene);
+    SceneSteps::Get().openHeroList(on);
 }
 
 void GameHelper::ReviewNudgePopup(engine::Node* parent) {
@@ -217,7 +219,7 @@ void GameHelper::ReviewNudgePopup(engine::Node* parent) {
 void GameHelper::GoReviewFromNudge(engine::Ref* sender) {
     GoReview(sender);
     engine::Director::getInstance()->resume();
-    if (pPopupParent) pPopupParent->removeChildByTag(kTagKitPopup);
+    RemoveKitPopup(sender);
     bPopupOpen = false;
 }
 
@@ -226,13 +228,12 @@ void GameHelper::ShopNudgePopup(engine::Node* parent) {
                 MakeNudgeButton(&GameHelper::GoShopFromNudge, Text("shop", "Shop")), nullptr);
 }
 
-void GameHelper::GoShopFromNudge(engine::Ref* /*sender*/) {
+void GameHelper::GoShopFromNudge(engine::Ref* sender) {
     OrvikCommon::getInstance()->PlayEffect("btn.mp3", 1.0f);
     engine::Director::getInstance()->resume();
-    if (pPopupParent) {
-        pPopupParent->removeChildByTag(kTagKitPopup);
-        SceneSteps::Get().closeOpenList(pPopupParent);
-        SceneSteps::Get().openShop(pPopupParent);
+    if (engine::Node* const on = RemoveKitPopup(sender)) {
+        SceneSteps::Get().closeOpenList(on);
+        SceneSteps::Get().openShop(on);
     }
     bPopupOpen = false;
 }

@@ -22,8 +22,8 @@ T* LayerOf(engine::Scene* scene) {
 }
 }
 
-FrontHarness::FrontHarness(const std::string& country)
-    : harness_(std::make_unique<GameHarness>(GameHarnessOptions{.language = "en", .country = country, .seed = 7})) {
+FrontHarness::FrontHarness(const std::string& country, const std::string& language)
+    : harness_(std::make_unique<GameHarness>(GameHarnessOptions{.language = language, .country = country, .seed = 7})) {
     harness_->launch();
 }
 

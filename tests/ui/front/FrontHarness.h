@@ -13,7 +13,7 @@ class Main;
 
 class FrontHarness {
 public:
-    explicit            FrontHarness(const std::string& country);
+    explicit            FrontHarness(const std::string& country, const std::string& language = "en");
 
     // the game launched; the profile can be set before a scene starts
     GameHarness&        h() { return *harness_; }
