@@ -42,6 +42,8 @@ float WidthOf(const engine::Node* node) { return node ? node->getContentSize().w
 
 void GameHelper::PausePopup(engine::Node* parent, bool finish) {
     if (bPausePopup) return;
+    // a run that has ended goes on to its record and the main scene: a pause there would lose it
+    if (bInGame && pGameScene && pGameScene->bRunEnded) return;
     int& games = pGameHelperData->nGameCount;
     if (games > kGameCountLimit) games = 100;
     if (games > 1) AndroidPermission();

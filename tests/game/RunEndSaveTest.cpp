@@ -2,11 +2,17 @@
 // to the main scene loses neither the score nor the coins picked up.
 #include "GameRunFixture.h"
 
+#include "common/GameConfig.h"
 #include "data/GameData.h"
 #include "data/ScoreItem.h"
 #include "engine/base/Json.h"
 #include "engine/base/Value.h"
 #include "engine/store/UserDefault.h"
+#include "host/DesktopHost.h"
+#include "ui/Main.h"
+#include "ui/PopupKit.h"
+
+#include <variant>
 
 namespace {
 
@@ -61,5 +67,68 @@ TEST_F(RunEndSaveTest, TheEndOfARunSavesItsScoreCoinsAndCountInOneWrite) {
     EXPECT_EQ(StoredNumber("M_D", "nCoin"), coins);
     EXPECT_EQ(StoredNumber("H_D", "nGameCount"), runs);
 }
+
+// Back or the top bar's Pause in the second after the fatal hit: the end goes on to its record
+struct LateInput {
+    const char* name;
+    double      after;      // seconds after the hit
+    bool        pauseButton;
+};
+
+class RunEndInputTest : public GameRunFixture, public ::testing::WithParamInterface<LateInput> {};
+
+TEST_P(RunEndInputTest, TheEndedRunIsRecordedAndReported) {
+    const LateInput c = GetParam();
+    StartRun(2);
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForSweep();
+    ScoreItem* scores = ScoreManager::getInstance()->GetScoreItem("Stage2_Score");
+    ASSERT_NE(scores, nullptr);
+    scores->Now_Score = 31;
+    scores->Best_Score = 30;
+    const std::size_t reported = h.host().calls("RecordScore").size();
+
+    game->MakeEnemyReal(1, 5, 500);
+    engine::Sprite* enemy = game->arEnemies.back();
+    enemy->stopAllActions();
+    const engine::Vec2 ball = game->pBall->getPosition();
+    enemy->setPosition(ball.x - enemy->getContentSize().width / 3, ball.y - 15);
+    game->CheckEnemies();
+    ASSERT_TRUE(game->bRunEnded);
+
+    h.advance(c.after);
+    if (c.pauseButton) {
+        engine::Sprite* pause = h.findSprite("Pause.png");
+        ASSERT_NE(pause, nullptr);
+        h.tap(pause->convertToWorldSpace({pause->getContentSize().width / 2, pause->getContentSize().height / 2}));
+    } else {
+        h.back();
+    }
+    h.frame();
+    EXPECT_EQ(game->getChildByTag(PopupKit::kTagPause), nullptr) << "no pause panel over the end";
+    EXPECT_FALSE(GameHelper::getInstance()->bPausePopup);
+    EXPECT_FALSE(h.director().isPaused());
+
+    h.advance(2.5 - c.after);
+    Main* main = GameHelper::getInstance()->pMainScene;
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->getParent(), h.runningScene()) << "the main scene came back";
+    engine::UserDefault::shared().reload();
+    EXPECT_EQ(StoredBest(2), 31);
+    const std::string board = GameConfig::Get().String("games_service.leaderboards.S2", "");
+    const auto calls = h.host().calls("RecordScore");
+    bool sent = false;
+    for (std::size_t i = reported; i < calls.size(); ++i)
+        sent = sent || (calls[i].args.size() == 2 && std::get<std::string>(calls[i].args[0]) == "31" &&
+                        std::get<std::string>(calls[i].args[1]) == board);
+    EXPECT_TRUE(sent) << "the stage's leaderboard got the new best";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RunEndInputTest,
+    ::testing::Values(LateInput{"BackAtOnce", 0.05, false}, LateInput{"BackHalfASecondOn", 0.5, false},
+                      LateInput{"BackJustBeforeTheRecord", 0.95, false}, LateInput{"PauseAtOnce", 0.05, true},
+                      LateInput{"PauseBeforeTheBarHides", 0.15, true}),
+    [](const ::testing::TestParamInfo<LateInput>& info) { return std::string(info.param.name); });
 
 } // namespace
