@@ -27,5 +27,6 @@ public:
 
 private:
     bool                    bSettingReady = false;
+    bool                    bPausedByTrip = false;     // the trip away paused the engine, so the return resumes it
     GLContextAttrs          glContextAttrs;
 };

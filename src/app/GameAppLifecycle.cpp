@@ -56,6 +56,8 @@ void GameApp::applicationDidEnterBackground() {
     OrvikCommon* const common = OrvikCommon::getInstance();
     common->SetLocalPush(kReminderSeconds, common->GetStringFromKey("post_desc", "Play Now!!"), kReminderId);
 
+    // a popup may have paused the engine already: that pause is the popup's to end
+    bPausedByTrip = !director->isPaused();
     director->pause();
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     audio.pauseAllEffects();
@@ -65,7 +67,8 @@ void GameApp::applicationDidEnterBackground() {
 void GameApp::applicationWillEnterForeground() {
     engine::Director* const director = engine::Director::getInstance();
     director->startAnimation();
-    director->resume();
+    if (bPausedByTrip) director->resume();
+    bPausedByTrip = false;
 
     // before the records are up there is nothing to credit the time away to
     if (bSettingReady) CoolTimeManager::getInstance()->AdjustCoolTime();

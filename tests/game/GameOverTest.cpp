@@ -6,8 +6,10 @@
 #include "data/ScoreItem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "common/OrvikCommon.h"
 #include "host/DesktopHost.h"
 #include "ui/Main.h"
+#include "ui/PopupKit.h"
 
 #include <string>
 #include <variant>
@@ -59,6 +61,28 @@ protected:
     }
 
     void EndAndRecord(double score, double best);
+
+    // the offer's video button tapped; the host's video, then the reward polled by the top bar
+    void WatchReviveVideo() {
+        engine::Label* caption = h.findLabel("Revive");
+        ASSERT_NE(caption, nullptr);
+        const engine::Vec2 button = caption->convertToWorldSpace(
+            {caption->getContentSize().width * 0.5f, caption->getContentSize().height * 0.5f});
+        h.tap(button);
+        ASSERT_EQ(h.host().calls("ShowVideoAd").size(), 1u);
+        h.advance(2.5);                             // the video is still playing
+        EXPECT_TRUE(Offered());
+        EXPECT_TRUE(game->bPaused);
+        // the top bar polls the host each second; the reward comes within one poll of the video's end
+        for (int frame = 0; frame < 120 && !game->bReviving; ++frame) h.frame();
+        ASSERT_TRUE(game->bReviving);
+    }
+
+    void TapLabel(const std::string& text) {
+        engine::Label* label = h.findLabel(text);
+        ASSERT_NE(label, nullptr) << text;
+        h.tap(label->convertToWorldSpace({label->getContentSize().width * 0.5f, label->getContentSize().height * 0.5f}));
+    }
 
     // a run back to running after a case of the rule
     void Reset() {
@@ -243,18 +267,8 @@ TEST_F(GameOverTest, WatchingTheReviveVideoBringsTheRunBack) {
     game->GamePauseAll();
     Hit();
     ASSERT_TRUE(Offered());
-    engine::Label* caption = h.findLabel("Revive");
-    ASSERT_NE(caption, nullptr);
-    const engine::Vec2 button = caption->convertToWorldSpace(
-        {caption->getContentSize().width * 0.5f, caption->getContentSize().height * 0.5f});
-    h.tap(button);
-    ASSERT_EQ(h.host().calls("ShowVideoAd").size(), 1u);
-    h.advance(2.5);                             // the video is still playing
-    EXPECT_TRUE(Offered());
-    EXPECT_TRUE(game->bPaused);
-    // the top bar polls the host each second; the reward comes within one poll of the video's end
-    for (int frame = 0; frame < 120 && !game->bReviving; ++frame) h.frame();
-    ASSERT_TRUE(game->bReviving);
+    WatchReviveVideo();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(game->bRevivePopup);
     EXPECT_FALSE(game->bRunEnded);
     EXPECT_FALSE(game->bPaused);
@@ -263,9 +277,7 @@ TEST_F(GameOverTest, WatchingTheReviveVideoBringsTheRunBack) {
     EXPECT_TRUE(h.director().isPaused());
     h.advance(3.0);
     EXPECT_TRUE(game->bReviving);
-    engine::Label* ok = h.findLabel("OK");
-    ASSERT_NE(ok, nullptr);
-    h.tap(ok->convertToWorldSpace({ok->getContentSize().width * 0.5f, ok->getContentSize().height * 0.5f}));
+    TapLabel("OK");
     EXPECT_FALSE(h.director().isPaused());
     EXPECT_EQ(game->getChildByTag(6), nullptr);
     h.advance(1.45);
@@ -274,6 +286,62 @@ TEST_F(GameOverTest, WatchingTheReviveVideoBringsTheRunBack) {
     EXPECT_FALSE(game->bReviving);
     EXPECT_TRUE(game->isScheduled("MakeEnemy"));
     EXPECT_FALSE(game->bRunEnded);
+}
+
+// a trip to the background and back while "You're back!" holds the revived run: still held
+TEST_F(GameOverTest, TheReviveSuccessPopupHoldsTheFieldOverATripToTheBackground) {
+    StartRun();
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForSweep();
+    SetScores(18, 20);
+    game->GamePauseAll();
+    engine::Sprite* killer = Hit();
+    ASSERT_TRUE(Offered());
+    WatchReviveVideo();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(h.findLabel("You're back! Keep passing!"), nullptr);
+    ASSERT_TRUE(h.director().isPaused());
+
+    const engine::Vec2 upper = game->pUpperHero->getPosition();
+    const engine::Vec2 enemy = killer->getPosition();
+    const int seconds = game->nPlayTime;
+    h.background();
+    h.foreground();
+    EXPECT_TRUE(h.director().isPaused());
+    h.advance(3.0);
+    EXPECT_EQ(game->pUpperHero->getPosition(), upper);
+    EXPECT_EQ(killer->getPosition(), enemy);
+    EXPECT_EQ(game->nPlayTime, seconds);
+    EXPECT_TRUE(game->bReviving) << "the grace waits for the popup's button";
+    EXPECT_NE(h.findLabel("You're back! Keep passing!"), nullptr);
+
+    TapLabel("OK");
+    EXPECT_FALSE(h.director().isPaused());
+    h.advance(1.0);
+    EXPECT_NE(game->pUpperHero->getPosition(), upper);
+}
+
+// the same for the pause panel: the trip away leaves the run paused until Resume
+TEST_F(GameOverTest, ThePausePanelHoldsTheRunOverATripToTheBackground) {
+    StartRun();
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForSweep();
+    h.back();
+    ASSERT_NE(game->getChildByTag(PopupKit::kTagPause), nullptr);
+    GameHelper* helper = GameHelper::getInstance();
+    const int seconds = game->nPlayTime;
+    h.background();
+    h.foreground();
+    EXPECT_TRUE(h.director().isPaused());
+    h.advance(3.0);
+    EXPECT_EQ(game->nPlayTime, seconds);
+    ASSERT_NE(game->getChildByTag(PopupKit::kTagPause), nullptr);
+
+    TapLabel(OrvikCommon::getInstance()->GetStringFromKey("resume", "resume"));
+    EXPECT_FALSE(h.director().isPaused());
+    EXPECT_FALSE(helper->bPausePopup);
+    h.advance(1.05);
+    EXPECT_EQ(game->nPlayTime, seconds + 1);
 }
 
 TEST_F(GameOverTest, TheBackKeyOnTheReviveOfferEndsTheRunLikeADecline) {
