@@ -1,6 +1,7 @@
 #include "engine/backend/PngWriter.h"
 
 #include "engine/backend/RunDeflate.h"
+#include "engine/store/AtomicFile.h"
 
 #include <zlib.h>
 
@@ -9,9 +10,9 @@
 #endif
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <future>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -39,15 +40,16 @@ void putWord(uint8_t* out, uint32_t v) {
 }
 
 // length, type, data, CRC of type and data
-bool putChunk(std::FILE* out, const char* type, const uint8_t* data, std::size_t size) {
+void putChunk(std::string& out, const char* type, const uint8_t* data, std::size_t size) {
     uint8_t head[8], tail[4];
     putWord(head, static_cast<uint32_t>(size));
     std::memcpy(head + 4, type, 4);
     uLong crc = crc32(0, head + 4, 4);
     if (size) crc = crc32(crc, data, static_cast<uInt>(size));
     putWord(tail, static_cast<uint32_t>(crc));
-    return std::fwrite(head, 1, 8, out) == 8 && (size == 0 || std::fwrite(data, 1, size, out) == size) &&
-           std::fwrite(tail, 1, 4, out) == 4;
+    out.append(reinterpret_cast<const char*>(head), 8);
+    if (size) out.append(reinterpret_cast<const char*>(data), size);
+    out.append(reinterpret_cast<const char*>(tail), 4);
 }
 
 // rows [first, end) filtered and deflated as one part of the stream
@@ -94,18 +96,19 @@ bool writeRgbaPng(const std::string& path, const uint8_t* rgba, int width, int h
     }
     const std::vector<uint8_t> packed = RunDeflate::joinParts(blocks, adler);
 
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return false;
     uint8_t header[13];
     putWord(header, static_cast<uint32_t>(width));
     putWord(header + 4, static_cast<uint32_t>(height));
     const uint8_t format[] = {8, 6, 0, 0, 0};   // 8 bits, RGBA, deflate, filtered rows, not interlaced
     std::memcpy(header + 8, format, sizeof format);
     static const uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    const bool written = std::fwrite(kSignature, 1, sizeof kSignature, out) == sizeof kSignature &&
-                         putChunk(out, "IHDR", header, sizeof header) &&
-                         putChunk(out, "IDAT", packed.data(), packed.size()) && putChunk(out, "IEND", nullptr, 0);
-    return std::fclose(out) == 0 && written;
+    std::string file(reinterpret_cast<const char*>(kSignature), sizeof kSignature);
+    file.reserve(file.size() + 3 * 12 + sizeof header + packed.size());
+    putChunk(file, "IHDR", header, sizeof header);
+    putChunk(file, "IDAT", packed.data(), packed.size());
+    putChunk(file, "IEND", nullptr, 0);
+    // as the store is written: a reader, or a crash, never finds half a file
+    return writeFileAtomically(path, file);
 }
 
 } // namespace engine

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// rows top first, 4 bytes a pixel; false when the file cannot be written whole
+// rows top first, 4 bytes a pixel, written as the store is (a temporary file renamed over the path);
+// false when the file cannot be written whole
 bool                    writeRgbaPng(const std::string& path, const uint8_t* rgba, int width, int height);
 
 } // namespace engine

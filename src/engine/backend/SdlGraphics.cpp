@@ -13,12 +13,9 @@
 #include <SDL_ttf.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <string_view>
 #include <thread>
 
@@ -321,17 +318,13 @@ bool SdlGraphics::readPixels(const Texture* texture, std::vector<uint8_t>& rgba)
 
 namespace {
 
-// RGBA rows, top first, as a PNG at `path`: written beside it and renamed over it, so a reader
-// never finds half a file
+// RGBA rows, top first, as a PNG at `path` (written beside it and renamed over it, so a reader
+// never finds half a file)
 bool writePNG(const std::vector<uint8_t>& rgba, int w, int h, const std::string& path) {
     const std::string folder = path.substr(0, path.rfind('/') + 1);
     if (!folder.empty()) FileUtils::shared().createDirectory(folder);
-    // a name of its own, should another writer (a thread, a process) be writing the same file
-    static std::atomic<unsigned> serial{0};
-    const std::string part = path + "." + std::to_string(getpid()) + "." + std::to_string(serial++) + ".part";
-    if (!writeRgbaPng(part, rgba.data(), w, h) || std::rename(part.c_str(), path.c_str()) != 0) {
+    if (!writeRgbaPng(path, rgba.data(), w, h)) {
         log("SdlGraphics: cannot write '%s'", path.c_str());
-        std::remove(part.c_str());
         return false;
     }
     return true;

@@ -24,8 +24,6 @@ public:
 
     int             get() const { return fd_; }
     bool            valid() const { return fd_ >= 0; }
-    // closing can report a failed write-back, so it is checked rather than left to the destructor
-    bool            close() { const int fd = fd_; fd_ = -1; return ::close(fd) == 0; }
 
 private:
     int             fd_;
@@ -71,35 +69,59 @@ int createTemporary(const std::string& path, std::string& temp) {
     return -1;
 }
 
-// logs the failed step; a half-written temporary file is removed so it is never mistaken for data
-bool fail(const char* step, const std::string& path, const std::string& tempToRemove = {}) {
-    const int error = errno;
-    if (!tempToRemove.empty()) ::unlink(tempToRemove.c_str());
-    log("writeFileAtomically: %s failed for %s: %s", step, path.c_str(), std::strerror(error));
+} // namespace
+
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
+    fd_ = createTemporary(path_, temp_);
+    if (fd_ < 0) fail("open", errno);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0) ::close(fd_);
+    // a half-written temporary file is removed so it is never mistaken for data
+    if (!finished_ && !temp_.empty() && ok()) ::unlink(temp_.c_str());
+}
+
+bool AtomicFileWriter::fail(const char* step, int error) {
+    if (!ok()) return false;
+    error_ = std::string(step) + ": " + std::strerror(error);
+    log("writeFileAtomically: %s failed for %s: %s", step, path_.c_str(), std::strerror(error));
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    // nothing of a failed write stays behind (a name that could not be created was never ours)
+    if (!finished_ && std::string_view(step) != "open") ::unlink(temp_.c_str());
     return false;
 }
 
-} // namespace
+bool AtomicFileWriter::append(std::string_view data) {
+    if (!ok() || finished_) return false;
+    return writeAll(fd_, data) || fail("write", errno);
+}
 
-bool writeFileAtomically(const std::string& path, std::string_view data, AtomicWriteStop stop) {
-    std::string temp;
-    {
-        FileDescriptor file(createTemporary(path, temp));
-        if (!file.valid()) return fail("open", temp);
-        if (!writeAll(file.get(), data)) return fail("write", temp, temp);
-        if (::fsync(file.get()) != 0) return fail("fsync", temp, temp);
-        if (!file.close()) return fail("close", temp, temp);
-    }
+bool AtomicFileWriter::commit(AtomicWriteStop stop) {
+    if (!ok() || finished_) return false;
+    if (::fsync(fd_) != 0) return fail("fsync", errno);
+    const int fd = fd_;
+    fd_ = -1;
+    // closing can report a failed write-back, so it is checked rather than left to the destructor
+    if (::close(fd) != 0) return fail("close", errno);
     if (stop == AtomicWriteStop::BeforeRename) {
-        log("writeFileAtomically: stopped before renaming %s", temp.c_str());
+        finished_ = true;
+        log("writeFileAtomically: stopped before renaming %s", temp_.c_str());
         return false;
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename", path, temp);
+    if (::rename(temp_.c_str(), path_.c_str()) != 0) return fail("rename", errno);
+    finished_ = true;
     // the rename itself is durable only once the folder is synced
-    FileDescriptor folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.valid()) return fail("open folder", path);
-    if (::fsync(folder.get()) != 0) return fail("fsync folder", path);
+    FileDescriptor folder(::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) return fail("open folder", errno);
+    if (::fsync(folder.get()) != 0) return fail("fsync folder", errno);
     return true;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view data, AtomicWriteStop stop) {
+    AtomicFileWriter file(path);
+    return file.append(data) && file.commit(stop);
 }
 
 std::string temporaryPrefix(const std::string& path) { return path + ".tmp-"; }

@@ -7,8 +7,11 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <pwd.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -30,40 +33,62 @@ bool isUnder(const std::string& path, const std::string& root) {
     return root.back() == '/' || path[root.size()] == '/';
 }
 
+// empty when the user has none: a folder relative to wherever the program started is no home
 std::string homeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
-    return ".";
+    const char* home = std::getenv("HOME");
+    return home && home[0] == '/' ? std::string(home) : std::string();
 }
 
-// the whole file in one read; false (and nothing) when it cannot be read whole
+// the whole of a regular file, read to its end (a size the system reports can be wrong: /proc);
+// opened without waiting, so a FIFO or a device is refused rather than waited on
 template <class Container>
-bool readWholeFile(const std::string& path, Container& out) {
+bool readWholeFile(const std::string& path, Container& out, std::string& why) {
     out.clear();
-    if (path.empty()) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    // a folder opens too, and says it ends far out: only a file's bytes are read
-    struct stat kind {};
-    if (::fstat(::fileno(file), &kind) != 0 || !S_ISREG(kind.st_mode)) {
-        std::fclose(file);
+    if (path.empty()) {
+        why = "no file named";
         return false;
     }
-    const long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
-    bool read = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (read) {
-        out.resize(static_cast<std::size_t>(size));
-        read = std::fread(out.data(), 1, out.size(), file) == out.size();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
     }
-    std::fclose(file);
-    if (!read) out.clear();
-    return read;
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat kind {};
+    if (::fstat(fd, &kind) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(kind.st_mode)) {
+        why = S_ISDIR(kind.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+        return false;
+    }
+    out.resize(kind.st_size > 0 ? static_cast<std::size_t>(kind.st_size) : 0);
+    std::size_t have = 0;
+    for (;;) {
+        if (have == out.size()) out.resize(have + std::max<std::size_t>(4096, have / 2));
+        const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            out.clear();
+            return false;
+        }
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    out.resize(have);
+    return true;
 }
 
 template <class Container>
 Container readWholeFile(const std::string& path) {
     Container out;
-    readWholeFile(path, out);
+    std::string why;
+    readWholeFile(path, out, why);
     return out;
 }
 
@@ -77,9 +102,27 @@ FileUtils& FileUtils::shared() {
 // a relative XDG_DATA_HOME is ignored, as the XDG rules say
 std::string FileUtils::defaultWritablePath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    std::string base = (xdg && xdg[0] == '/') ? std::string(xdg) : homeFolder() + "/.local/share";
+    const bool fromXdg = xdg && xdg[0] == '/';
+    std::string base = fromXdg ? std::string(xdg) : homeFolder();
+    if (base.empty()) return {};
+    if (!fromXdg) base += "/.local/share";
     if (base.back() != '/') base.push_back('/');
     return base + "quorvel/";
+}
+
+// the system's own folders, and what lies under those that hold no one's files (processes, devices)
+bool FileUtils::isSystemFolder(const std::string& path) {
+    static const char* const kSystem[] = {"/", "/bin", "/boot", "/dev", "/etc", "/home", "/lib", "/lib32",
+                                          "/lib64", "/libx32", "/media", "/mnt", "/opt", "/proc", "/root",
+                                          "/run", "/sbin", "/srv", "/sys", "/tmp", "/usr", "/var"};
+    static const char* const kVirtual[] = {"/proc", "/sys", "/dev"};
+    std::error_code ec;
+    fs::path resolved = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec) resolved = fs::path(path).lexically_normal();
+    std::string full = resolved.string();
+    while (full.size() > 1 && full.back() == '/') full.pop_back();
+    return std::any_of(std::begin(kSystem), std::end(kSystem), [&](const char* s) { return full == s; }) ||
+           std::any_of(std::begin(kVirtual), std::end(kVirtual), [&](const char* s) { return isUnder(full, s); });
 }
 
 FileUtils::FileUtils() : writablePath_(defaultWritablePath()) {}
@@ -160,7 +203,12 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
 }
 
 bool FileUtils::readBytes(const std::string& fullPath, std::vector<uint8_t>& bytes) {
-    return readWholeFile(fullPath, bytes);
+    std::string why;
+    return readWholeFile(fullPath, bytes, why);
+}
+
+bool FileUtils::readText(const std::string& fullPath, std::string& text, std::string& why) {
+    return readWholeFile(fullPath, text, why);
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) const {

@@ -31,16 +31,21 @@ public:
     // reading and writing whole files
     std::string         getStringFromFile(const std::string& name) const;     // empty when unreadable
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;
-    // a file's bytes by its full path, in one read and without looking anything up (so from any
-    // thread); false when it cannot be read whole
+    // a file's bytes by its full path, read to its end without looking anything up (so from any
+    // thread); false when it cannot be read whole. Only a regular file is read, and opening never
+    // waits (a folder, a FIFO, a device are refused); why says what failed
     static bool         readBytes(const std::string& fullPath, std::vector<uint8_t>& bytes);
+    static bool         readText(const std::string& fullPath, std::string& text, std::string& why);
     bool                writeStringToFile(const std::string& data, const std::string& path) const;
     bool                createDirectory(const std::string& path) const;
 
     // the writable folder (always ends with '/')
     void                setWritablePath(const std::string& dir);
     const std::string&  getWritablePath() const { return writablePath_; }
-    static std::string  defaultWritablePath();   // $XDG_DATA_HOME/quorvel/ or ~/.local/share/quorvel/
+    // $XDG_DATA_HOME/quorvel/ or $HOME/.local/share/quorvel/; empty when neither names a folder
+    static std::string  defaultWritablePath();
+    // "/", "/usr", "/etc", ... and anything under /proc, /sys, /dev: never a folder to write the game's files in
+    static bool         isSystemFolder(const std::string& path);
 
 private:
                         FileUtils();

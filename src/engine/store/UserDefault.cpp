@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sys/stat.h>
 
@@ -25,14 +23,6 @@ constexpr const char* kFileName = "UserDefault.json";
 bool pathExists(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
-}
-
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
 }
 
 // the string values of a JSON object; a value of another kind is left out and counted
@@ -117,27 +107,33 @@ void UserDefault::ensureLoaded() const {
 void UserDefault::load() const {
     loaded_ = true;
     keepDamagedFile_ = false;
+    readError_.clear();
     values_.clear();
     const std::string path = getFilePath();
     removeTemporaryLeftovers(path);  // a write that a crash cut short
     if (!pathExists(path)) return;   // first run: nothing stored yet
 
-    const std::optional<std::string> text = readFile(path);
-    if (text) {
-        if (auto decoded = decode(*text)) {
-            values_ = std::move(decoded->values);
-            if (decoded->foreign > 0) {
-                log("UserDefault: %s holds %d value(s) that are not text; the others are kept", path.c_str(),
-                    decoded->foreign);
-                // once the copy is safe, the file holds only what the store can use
-                keepDamagedFile_ = !copyAside(path, *text);
-                if (!keepDamagedFile_) writeFileAtomically(path, printValues(values_));
-            }
-            return;
-        }
+    // a file that cannot be read (no permission, a failing disk, a folder in its place) may hold all
+    // the progress: it is left as it is and never written over
+    std::string text;
+    std::string why;
+    if (!FileUtils::readText(path, text, why)) {
+        readError_ = "cannot read " + path + ": " + why;
+        log("UserDefault: %s; nothing will be written over it", readError_.c_str());
+        return;
     }
-    log("UserDefault: %s is not a readable store (%s); starting empty", path.c_str(),
-        text ? "not a JSON object of strings" : "cannot be read");
+    if (auto decoded = decode(text)) {
+        values_ = std::move(decoded->values);
+        if (decoded->foreign > 0) {
+            log("UserDefault: %s holds %d value(s) that are not text; the others are kept", path.c_str(),
+                decoded->foreign);
+            // once the copy is safe, the file holds only what the store can use
+            keepDamagedFile_ = !copyAside(path, text);
+            if (!keepDamagedFile_) writeFileAtomically(path, printValues(values_));
+        }
+        return;
+    }
+    log("UserDefault: %s is not a readable store (not a JSON object of strings); starting empty", path.c_str());
     keepDamagedFile_ = !moveAside(path);
 }
 
@@ -188,6 +184,10 @@ bool UserDefault::flush() {
 
 bool UserDefault::write() {
     const std::string path = getFilePath();
+    if (!readError_.empty()) {
+        log("UserDefault: not writing %s: it could not be read", path.c_str());
+        return false;
+    }
     if (keepDamagedFile_) {
         log("UserDefault: not writing %s: the damaged file there could not be moved aside", path.c_str());
         return false;

@@ -2,8 +2,10 @@
 //
 // One JSON object of string values in <writable folder>/UserDefault.json. flush() writes a
 // temporary file, syncs it and renames it over the old one, so a crash leaves one whole file.
-// A file that cannot be read is moved aside (never deleted) and the store starts empty; a file
-// that reads but holds values that are not strings is copied aside whole and its strings kept.
+// A file that reads but is not a JSON object is damage: it is moved aside (never deleted) and the
+// store starts empty; one that holds values that are not strings is copied aside whole and its
+// strings kept. A file that cannot be read at all (no permission, an I/O error, not a regular
+// file) is no damage: the store is empty, says why in readError() and never writes over it.
 // A Batch makes every flush within it one write of the file, when the outermost batch ends.
 #pragma once
 
@@ -30,6 +32,8 @@ public:
     bool                flush();                 // false (and logged) when the file could not be replaced
     void                reload();                // re-read from the writable folder (after it changes)
     std::string         getFilePath() const;
+    // why the file there could not be read ("cannot read <path>: <reason>"); empty when it was read or absent
+    const std::string&  readError() const { ensureLoaded(); return readError_; }
 
     // several changes that must reach the file together: flushes inside are put off to the end
     class Batch {
@@ -55,6 +59,7 @@ private:
     mutable std::map<std::string, std::string> values_;
     mutable bool        loaded_ = false;
     mutable bool        keepDamagedFile_ = false; // a damaged file that could not be moved aside: never overwrite it
+    mutable std::string readError_;              // the file could not be read: never overwrite it
     bool                crashBeforeRename_ = false;
     int                 batchDepth_ = 0;
     bool                batchPending_ = false;   // a flush was put off until the batch ends
