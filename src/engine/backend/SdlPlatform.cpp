@@ -53,6 +53,7 @@ SdlPlatform::~SdlPlatform() {
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
     if (TTF_WasInit()) TTF_Quit();
+    quitSignals_.reset();
     if (sdlUp_) SDL_Quit();
 }
 
@@ -71,6 +72,7 @@ bool SdlPlatform::open() {
         if (SDL_Init(SDL_INIT_EVENTS) != 0) return false;
     }
     sdlUp_ = true;
+    quitSignals_ = std::make_unique<QuitSignals>();
     // a 2D frame tests neither depth nor stencil: without them each window's buffers are a
     // screen's colour alone (2.3 MB less for a 788 x 1400 one)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -218,7 +220,9 @@ bool SdlPlatform::launch(Application& app) {
     return true;
 }
 
-bool SdlPlatform::isQuitting() const { return quitting_ || Director::getInstance()->isEnding(); }
+bool SdlPlatform::isQuitting() const {
+    return quitting_ || Director::getInstance()->isEnding() || (quitSignals_ && QuitSignals::received());
+}
 
 void SdlPlatform::enterBackground() {
     if (background_) return;

@@ -9,6 +9,7 @@
 // content scale (788 x 1400), then stretched to the window.
 #pragma once
 
+#include "engine/backend/QuitSignals.h"
 #include "engine/backend/RendererStart.h"
 #include "engine/backend/SdlInput.h"
 #include "engine/base/Geometry.h"
@@ -89,6 +90,7 @@ private:
     RendererStart       start_;
     std::unique_ptr<SdlGraphics> graphics_;
     std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<QuitSignals> quitSignals_;              // SIGHUP and SIGQUIT, beside SDL's own
     SdlInput            input_;
     Application*        app_ = nullptr;
     std::string         rendererName_;
