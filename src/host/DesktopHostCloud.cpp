@@ -2,9 +2,8 @@
 #include "host/DesktopHost.h"
 
 #include "engine/base/Clock.h"
-#include "engine/store/AtomicFile.h"
-#include "engine/store/FileUtils.h"
 #include "host/HostArgs.h"
+#include "host/HostFiles.h"
 #include "platform/HostMethods.h"
 
 namespace {
@@ -16,7 +15,7 @@ bool LoadOver(const std::optional<double>& startedAt, double seconds) {
 } // namespace
 
 std::optional<std::string> DesktopHost::SaveCloud(const Args& args) {
-    engine::writeFileAtomically(cloudSaveFile(), TextArg(args, 0));
+    WriteHostFile(cloudSaveFile(), TextArg(args, 0));
     return Done();
 }
 
@@ -30,8 +29,7 @@ std::optional<std::string> DesktopHost::CloudLoadOver(const Args&) {
     if (!LoadOver(cloud_.startedAt, options_.cloudLoadSeconds)) return "0";
     // the copy is read when the load ends, as a download would bring what the cloud holds then
     if (!cloud_.loaded) {
-        const engine::FileUtils& files = engine::FileUtils::shared();
-        cloud_.loaded = files.isFileExist(cloudSaveFile()) ? files.getStringFromFile(cloudSaveFile()) : "";
+        cloud_.loaded = ReadHostFile(cloudSaveFile());
     }
     return "1";
 }
