@@ -39,10 +39,22 @@ bool SetUpResources(std::string& error) {
 bool SetUpWritableFolder(const std::string& dataDir, std::string& error) {
     engine::FileUtils& files = engine::FileUtils::shared();
     const std::string dir = dataDir.empty() ? engine::FileUtils::defaultWritablePath() : dataDir;
+    if (dir.empty()) {
+        error = "Cannot find a data folder: neither HOME nor XDG_DATA_HOME names a folder. Set one of them, "
+                "or choose a folder with --data-dir.";
+        return false;
+    }
+    if (engine::FileUtils::isSystemFolder(dir)) {
+        error = "Cannot use the data folder " + dir + ": it is a system folder. Choose a folder of its own with "
+                "--data-dir.";
+        return false;
+    }
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir, ec)) {
-        error = "Cannot use the data folder " + dir + ": it cannot be created.";
+    std::error_code kind;
+    if (!fs::is_directory(dir, kind)) {
+        const std::string why = ec ? ec.message() : kind ? kind.message() : "something else is there";
+        error = "Cannot use the data folder " + dir + ": it cannot be created (" + why + ").";
         return false;
     }
     files.setWritablePath(dir);

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::size_t kLongestEcho = 200;   // of a bad line, in an error
+
 struct Verb {
     const char*             word;
     ScriptCommand::Kind     kind;
@@ -78,7 +80,10 @@ InputScriptResult ParseInputScript(const std::string& text) {
             ok = ReadArguments(words, command);
         }
         if (!ok || command.time < 0) {
-            result.error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+            // a line of a file that is no script can be a whole file long: its start is enough to find it
+            const bool cut = line.size() > kLongestEcho;
+            result.error = "line " + std::to_string(number) + ": cannot read \"" + line.substr(0, kLongestEcho) +
+                           (cut ? "...\" (" + std::to_string(line.size()) + " characters)" : "\"");
             return result;
         }
         result.commands.push_back(command);

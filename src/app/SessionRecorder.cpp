@@ -18,14 +18,16 @@ SessionRecorder::~SessionRecorder() {
     if (keys) Events().removeEventListener(keys.get());
 }
 
-bool SessionRecorder::Start(const std::string& path, const std::vector<std::string>& header, std::string& error) {
-    out.open(path, std::ios::out | std::ios::trunc);
-    if (!out) {
-        error = "cannot write the record " + path;
+bool SessionRecorder::Start(const std::string& path_, const std::vector<std::string>& header, std::string& error) {
+    path = path_;
+    file = std::make_unique<engine::AtomicFileWriter>(path);
+    for (const std::string& line : header) pending += "# " + line + "\n";
+    Flush();
+    if (!file->ok()) {
+        error = "cannot write the record " + path + ": " + file->error();
+        file.reset();
         return false;
     }
-    for (const std::string& line : header) out << "# " << line << '\n';
-    out.flush();
 
     // it claims every touch without swallowing it, so it hears the rest of each touch and so does everyone else
     touches.reset(engine::EventListenerTouchOneByOne::create());
@@ -60,16 +62,27 @@ void SessionRecorder::BeforeFrame(bool inBackground) { NoteApp(inBackground); }
 void SessionRecorder::AfterFrame(bool inBackground) {
     NoteApp(inBackground);
     WriteHeard();
-    out.flush();
+    Flush();
 }
 
-void SessionRecorder::Finish(double now) {
-    if (finished || !out.is_open()) return;
+bool SessionRecorder::Finish(double now, std::string& error) {
+    if (finished || !file) return true;
     finished = true;
     turnTime = now;
     WriteHeard();
     Write({.time = now, .kind = ScriptCommand::Kind::Quit});
-    out.flush();
+    Flush();
+    if (file->ok()) file->commit();
+    if (file->ok()) return true;
+    error = "cannot write the record " + path + ": " + file->error();
+    return false;
+}
+
+// a frame's lines in one write; after a failure nothing more is tried, and Finish says so
+void SessionRecorder::Flush() {
+    if (!file || pending.empty()) return;
+    file->append(pending);
+    pending.clear();
 }
 
 void SessionRecorder::NoteApp(bool inBackground) {
@@ -79,7 +92,7 @@ void SessionRecorder::NoteApp(bool inBackground) {
 }
 
 void SessionRecorder::Write(ScriptCommand command) {
-    if (out.is_open()) out << ScriptLine(command) << '\n';
+    if (file) pending += ScriptLine(command) + "\n";
 }
 
 void SessionRecorder::WriteHeard() {

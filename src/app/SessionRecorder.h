@@ -6,14 +6,18 @@
 // leaving and regaining the screen, however they came (a window, a script, the bot). Each frame's
 // input gets the time the frame started at, which is when a script's line would be played; the
 // quit line closes the script at the time the session ended.
+//
+// The record is written as the store is: into a temporary file beside the path, a frame's lines at
+// a time, and renamed over the path when the session ends; until then an earlier file there stays.
 #pragma once
 
 #include "app/InputScript.h"
 #include "engine/base/Ref.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouch.h"
+#include "engine/store/AtomicFile.h"
 
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,8 +38,9 @@ public:
     void                    BeforeFrame(bool inBackground);
     void                    AfterFrame(bool inBackground);
 
-    // the end of the session: its quit line, at the time it ended
-    void                    Finish(double now);
+    // the end of the session: its quit line, at the time it ended, and the file put in place; false
+    // and a message when any of it could not be written
+    bool                    Finish(double now, std::string& error);
 
 private:
     enum class Phase { Began, Moved, Ended };
@@ -49,8 +54,11 @@ private:
     void                    NoteApp(bool inBackground);
     void                    Write(ScriptCommand command);
     void                    WriteHeard();
+    void                    Flush();
 
-    std::ofstream           out;
+    std::unique_ptr<engine::AtomicFileWriter> file;
+    std::string             path;
+    std::string             pending;                // lines not yet handed to the file
     double                  turnTime = 0;
     bool                    background = false;
     bool                    finished = false;

@@ -4,6 +4,7 @@
 #include "app/GameApp.h"
 #include "app/GameEnvironment.h"
 #include "app/InputScript.h"
+#include "app/OutputPaths.h"
 #include "app/ProgramControls.h"
 #include "app/ScriptPlayer.h"
 #include "app/SessionRecorder.h"
@@ -11,19 +12,20 @@
 #include "engine/base/Clock.h"
 #include "engine/store/FileUtils.h"
 #include "engine/store/FolderLock.h"
+#include "engine/store/UserDefault.h"
 #include "host/DesktopHost.h"
 #include "host/JavaHost.h"
 
 #include <array>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <SDL.h>
 
 namespace {
 
@@ -37,19 +39,27 @@ int Usage(const std::string& program, const std::string& error) {
     return kExitUsage;
 }
 
-int Failed(const std::string& program, const std::string& error) {
+// a refusal to write where progress lives or onto what is no file: a usage error, without the whole usage
+int Refused(const std::string& program, const std::string& error) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+    return kExitUsage;
+}
+
+// in a window the player may have started it from a menu, with no terminal to read: a box says it too
+int Failed(const std::string& program, const std::string& error, bool inWindow) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+    if (inWindow) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvel", error.c_str(), nullptr);
     return kExitFailed;
 }
 
 // the script's commands, or an error for the user
 std::optional<std::vector<ScriptCommand>> ReadScript(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + path;
+    std::string text;
+    std::string why;
+    if (!engine::FileUtils::readText(path, text, why)) {
+        error = "cannot read the script " + path + ": " + why;
         return std::nullopt;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     InputScriptResult parsed = ParseInputScript(text);
     if (!parsed.error.empty()) {
         error = path + ": " + parsed.error;
@@ -89,12 +99,12 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     std::string error;
-    std::optional<ScriptPlayer> script;
+    std::optional<std::vector<ScriptCommand>> commands;
     if (!options.script.empty()) {
-        auto commands = ReadScript(options.script, error);
+        commands = ReadScript(options.script, error);
         if (!commands) return Usage(program, error);
-        script.emplace(std::move(*commands));
     }
+    const bool inWindow = !options.headless;
 
     // --- set up folders and resources, install the host ----------------------------------------
     const GameEnvironmentOptions environment{.dataDir = options.dataDir, .language = options.language,
@@ -102,23 +112,38 @@ int main(int argc, char** argv) {
                                              .startTime = options.startTime, .logHost = options.logHost,
                                              .launchUrls = !options.headless, .verbose = options.verbose,
                                              .host = options.host};
-    if (!SetUpGameEnvironment(environment, error)) return Failed(program, error);
+    if (!SetUpGameEnvironment(environment, error)) return Failed(program, error, inWindow);
+    // what it is asked to write never lands on progress, nor on a device or a link
+    const std::string& dataFolder = engine::FileUtils::shared().getWritablePath();
+    std::vector<std::pair<std::string, std::string>> outputs = {{options.record, "record"},
+                                                                {options.screenshot, "screenshot"}};
+    if (commands)
+        for (const ScriptCommand& command : *commands)
+            if (command.kind == ScriptCommand::Kind::Screenshot) outputs.emplace_back(command.file, "screenshot");
+    for (const auto& [path, what] : outputs)
+        if (!path.empty() && !CheckOutputPath(path, dataFolder, what, error)) return Refused(program, error);
+    std::optional<ScriptPlayer> script;
+    if (commands) script.emplace(std::move(*commands));
     // one program at a time on a data folder: two would overwrite each other's saves
-    const engine::FolderLock dataLock(engine::FileUtils::shared().getWritablePath());
-    if (!dataLock.isHeld()) return Failed(program, dataLock.error());
+    const engine::FolderLock dataLock(dataFolder);
+    if (!dataLock.isHeld()) return Failed(program, dataLock.error(), inWindow);
+    // a store that cannot be read may hold all the progress: playing on would save over it
+    if (const std::string& unreadable = engine::UserDefault::shared().readError(); !unreadable.empty())
+        return Failed(program, "cannot start: " + unreadable, inWindow);
 
     // --- start the platform ----------------------------------------------------------------------
     engine::SdlPlatform platform(engine::PlatformConfig{.headless = options.headless});
-    if (!platform.open()) return Failed(program, "cannot open a window or a headless screen (see the log above)");
+    if (!platform.open())
+        return Failed(program, "cannot open a window or a headless screen (see the log above)", inWindow);
     // unseeded, the game's random numbers start from the generator's own seed: so do the bot's
     const uint32_t seed = options.seed.value_or(std::mt19937::default_seed);
     SessionRecorder recorder;
     const bool recording = !options.record.empty();
     if (recording &&
         !recorder.Start(options.record, RecordHeader(options, seed, engine::Clock::shared().now()), error))
-        return Failed(program, error);
+        return Failed(program, error, inWindow);
     GameApp* const app = GameApp::getInstance();
-    if (!platform.launch(*app)) return Failed(program, "the game did not launch");
+    if (!platform.launch(*app)) return Failed(program, "the game did not launch", inWindow);
 
     // --- run until the window closes, the script quits, the quit panel closes the app (the host
     // ends the engine's loop) or the time is up; the program's clock is game time, and keeps
@@ -138,11 +163,13 @@ int main(int argc, char** argv) {
         if (recording) recorder.AfterFrame(platform.isInBackground());
         if (!going) break;
     }
-    if (recording) recorder.Finish(platform.gameTime());
+    std::string recordError;
+    const bool recordWritten = !recording || recorder.Finish(platform.gameTime(), recordError);
 
     // --- leave: the last frame, then through the background handler so nothing is lost ------------
     const bool shotWritten = options.screenshot.empty() || platform.saveFrame(options.screenshot);
     platform.enterBackground();
-    if (!shotWritten) return Failed(program, "cannot write the screenshot " + options.screenshot);
+    if (!recordWritten) return Failed(program, recordError, false);
+    if (!shotWritten) return Failed(program, "cannot write the screenshot " + options.screenshot, false);
     return kExitOk;
 }

@@ -56,7 +56,8 @@ TEST_F(SessionRecorderTest, WritesEachInputAtTheTimeItsFrameBegan) {
     Turn(2, true, [] {});          // the app leaves the screen
     Turn(3, true, [] {});
     Turn(3.5, false, [] {});       // and comes back
-    recorder.Finish(4);
+    std::string error;
+    ASSERT_TRUE(recorder.Finish(4, error)) << error;
 
     EXPECT_EQ(ReadAll(path), "# how it started\n"
                              "1.250 tap 300 250\n"
@@ -77,7 +78,8 @@ TEST_F(SessionRecorderTest, APressAndReleaseInOneFrameElsewhereAreNoTap) {
         hands.Press({10, 10}, 0);
         hands.Release({14, 10}, 0);
     });
-    recorder.Finish(2);
+    std::string error;
+    ASSERT_TRUE(recorder.Finish(2, error)) << error;
     EXPECT_EQ(ReadAll(path), "# how it started\n1.000 press 10 10\n1.000 release 14 10\n2.000 quit\n");
 }
 
