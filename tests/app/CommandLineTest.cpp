@@ -77,4 +77,15 @@ TEST(InputScript, NamesTheBadLine) {
     EXPECT_EQ(ParseInputScript("1 back\n1 tap 0e38 -1e76\n").error.rfind("line 2:", 0), 0u);   // no float holds it
 }
 
+// a file that is no script can be one line megabytes long: the error shows its start only
+TEST(InputScript, ABadLineIsEchoedToItsFirst200Characters) {
+    const std::string start = "1 dance " + std::string(192, 'x');
+    for (const std::string& line : {start, start + std::string(100000, 'y')}) {
+        const std::string error = ParseInputScript(line + "\n").error;
+        EXPECT_NE(error.find("\"" + start), std::string::npos) << error.substr(0, 300);
+        EXPECT_EQ(error.find('y'), std::string::npos) << error.substr(0, 300);
+        EXPECT_LT(error.size(), 260u);
+    }
+}
+
 } // namespace

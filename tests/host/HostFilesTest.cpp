@@ -5,6 +5,8 @@
 #include "engine/base/Json.h"
 #include "platform/HostCalls.h"
 
+#include <functional>
+
 namespace M = HostMethods;
 
 namespace {
@@ -82,6 +84,45 @@ TEST_F(HostShares, TextAndImageLandInTheSharesFolderUnderNamesTheHostMakes) {
     HostCallVoid(M::ShareSNS, {std::string("third"), std::string()});
     EXPECT_EQ(Read(shares / "share-1.txt"), "#quorvel best 42");
     EXPECT_EQ(Read(shares / "share-3.txt"), "third");
+}
+
+// a share is a screen's PNG: the folder keeps the newest 20 and counts on past those that went
+TEST_F(HostShares, OnlyTheLastTwentySharesAreKept) {
+    const std::filesystem::path image = folder_.path() / "screenshot.png";
+    std::ofstream(image, std::ios::binary) << std::string("\x89PNG fake", 9);
+    const std::filesystem::path shares = host_->sharesFolder();
+    std::filesystem::create_directories(shares);
+    std::ofstream(shares / "notes.txt") << "not the host's";
+    for (int i = 1; i <= 25; ++i) HostCallVoid(M::ShareSNS, {"share " + std::to_string(i), image.string()});
+    std::set<std::string> expected = {"notes.txt"};
+    for (int n = 6; n <= 25; ++n)
+        expected.insert({"share-" + std::to_string(n) + ".txt", "share-" + std::to_string(n) + ".png"});
+    EXPECT_EQ(FilesIn(shares), expected);
+    EXPECT_EQ(Read(shares / "share-25.txt"), "share 25");
+    Start();
+    HostCallVoid(M::ShareSNS, {std::string("after a restart"), std::string()});
+    EXPECT_EQ(Read(shares / "share-26.txt"), "after a restart");
+    EXPECT_FALSE(std::filesystem::exists(shares / "share-6.txt"));
+    EXPECT_TRUE(std::filesystem::exists(shares / "share-7.txt"));
+}
+
+// what a crashed write of the host's files left beside them goes when the file is next used
+TEST_F(HostNotifications, LeftoversOfACrashedWriteAreRemovedWhenTheFileIsUsed) {
+    const struct {
+        std::string         file;
+        std::function<void()> use;
+    } cases[] = {
+        {host_->notificationsFile(), [] { HostCallVoid(M::showLocalNotification, {std::string("m"), 60, 1}); }},
+        {host_->gamesServiceFile(), [] { HostCallVoid(M::RecordScore, {std::string("5"), std::string("S1")}); }},
+        {host_->cloudSaveFile(), [] { HostCallVoid(M::SaveDataForCloud, {std::string("{}")}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string leftover = c.file + ".tmp-99999-0";
+        std::ofstream(leftover) << "cut short";
+        c.use();
+        EXPECT_FALSE(std::filesystem::exists(leftover));
+    }
 }
 
 TEST_F(HostShares, AnImageThatIsNotAReadableRegularFileIsNotCopied) {

@@ -3,6 +3,7 @@
 // The last two need no display: SDL's offscreen driver gives the window's loop, its disk driver a
 // sound device whose output can be read.
 #include "engine/base/Value.h"
+#include "engine/store/FolderLock.h"
 #include "support/PngFile.h"
 #include "support/ProgramRun.h"
 
@@ -65,6 +66,29 @@ TEST_F(Window, UnderXvfbShowsWhatTheGameDraws) {
     const auto difference = PngDifference(window, headless);
     ASSERT_TRUE(difference);
     EXPECT_LT(*difference, 2.0) << "the window shows something else than the game draws";
+}
+
+// started from a desktop menu there is no terminal to read: a refusal to start (here another program
+// on the folder) shows in a box on the screen, titled with the game's name, until it is dismissed
+TEST_F(Window, ASecondProgramOnAFolderShowsItsRefusalInABox) {
+    if (std::system("command -v xvfb-run xwininfo > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run or xwininfo is not installed";
+    const std::string data = folder.path() + "/data";
+    std::filesystem::create_directories(data);
+    const engine::FolderLock running(data);
+    ASSERT_TRUE(running.isHeld());
+    // on the X server: the program, and a look for its box while it is still there; then it is let go
+    const std::string look = "\"$0\" \"$@\" & p=$!; for i in $(seq 300); do kill -0 $p 2>/dev/null || break; "
+                             "if xwininfo -root -tree | grep -q '\"Quorvel\"'; then echo box shown; break; fi; "
+                             "sleep 0.1; done; kill $p 2>/dev/null; wait $p";
+    std::vector<std::string> xvfb = {"xvfb-run", "-a", "sh", "-c", look};
+    if (const char* preload = std::getenv("LD_PRELOAD"); preload && *preload)
+        xvfb = {"env", "-u", "LD_PRELOAD", "xvfb-run", "-a", "env", std::string("LD_PRELOAD=") + preload, "sh", "-c",
+                look};
+    StartedProgram second({"--data-dir", data, "--seconds", "1"}, folder, {"SDL_AUDIODRIVER=dummy"}, xvfb);
+    const ProgramRun run = second.Wait();
+    EXPECT_NE(run.out.find("box shown"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("another program is already using the data folder"), std::string::npos) << run.err;
 }
 
 TEST_F(Window, PlaysItsMusicThroughTheSoundDevice) {

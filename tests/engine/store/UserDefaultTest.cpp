@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -251,3 +252,55 @@ TEST_F(UserDefaultTest, AnEarlierDamagedCopyIsNeverOverwritten) {
 }
 
 } // namespace
+
+namespace {
+
+// what is at a path, a link not followed
+std::filesystem::file_type KindOf(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type();
+}
+
+} // namespace
+
+// a store that cannot be read is no damage: it stays where it is, as it is, the store starts empty,
+// says why, and never writes over it; nothing waits on a FIFO
+TEST_F(UserDefaultTest, AFileThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char*         name;
+        void              (*make)(const std::string& path);
+        const char*         why;
+    } cases[] = {
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "folder"},
+        {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, "not a regular file"},
+        {"a read error", [](const std::string& p) { fs::create_symlink("/proc/self/mem", p); }, "Input/output error"},
+        {"a link to nothing", [](const std::string& p) { fs::create_symlink(p + ".gone", p); },
+         "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        FileUtils::shared().setWritablePath(folder.path());
+        const std::string path = folder / "UserDefault.json";
+        c.make(path);
+        const fs::file_type before = KindOf(path);
+        store.reload();
+
+        EXPECT_FALSE(store.hasKey("a"));
+        EXPECT_NE(store.readError().find("cannot read " + path + ": "), std::string::npos) << store.readError();
+        EXPECT_NE(store.readError().find(c.why), std::string::npos) << store.readError();
+        store.setStringForKey("fresh", "1");
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(KindOf(path), before);
+        std::size_t others = 0;
+        for (const auto& entry : fs::directory_iterator(folder.path())) others += entry.path() != path;
+        EXPECT_EQ(others, 0u) << "moved aside or copied";
+    }
+    // a readable store after it reads and writes again
+    FileUtils::shared().setWritablePath(dir.path());
+    store.reload();
+    EXPECT_EQ(store.readError(), "");
+    store.setStringForKey("k", "v");
+    EXPECT_TRUE(store.flush());
+}
