@@ -68,9 +68,11 @@ bool readWholeFile(const std::string& path, Container& out, std::string& why) {
     }
     out.resize(kind.st_size > 0 ? static_cast<std::size_t>(kind.st_size) : 0);
     std::size_t have = 0;
+    char more[4096];
     for (;;) {
-        if (have == out.size()) out.resize(have + std::max<std::size_t>(4096, have / 2));
-        const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
+        // the size the system gave is filled first; a small read past it finds the end, or what follows
+        const bool filled = have == out.size();
+        const ssize_t n = filled ? ::read(fd, more, sizeof more) : ::read(fd, out.data() + have, out.size() - have);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             why = std::strerror(errno);
@@ -78,6 +80,7 @@ bool readWholeFile(const std::string& path, Container& out, std::string& why) {
             return false;
         }
         if (n == 0) break;
+        if (filled) out.insert(out.end(), more, more + n);
         have += static_cast<std::size_t>(n);
     }
     out.resize(have);

@@ -4,6 +4,7 @@
 #include "TempFolder.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -148,6 +149,41 @@ TEST_F(FileLookupTest, ReadsWholeFilesFoundByLookup) {
     EXPECT_TRUE(folder.empty());
 }
 
+// a file is read to its end whatever size the system gives it, and what is no regular file is
+// refused with the reason, at once (a FIFO with no writer would otherwise hold the open forever)
+TEST(FileUtilsTest, ReadsRegularFilesToTheirEndAndRefusesTheRestWithTheReason) {
+    TempFolder dir;
+    dir.write("big.txt", std::string(10000, 'b'));
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    const struct {
+        std::string         path;
+        bool                read;
+        const char*         textOrWhy;  // the start of the text read, or the reason
+    } cases[] = {
+        {dir / "big.txt", true, "bbbb"},
+        {"/proc/self/status", true, "Name:"},   // the system says it is empty
+        {dir / "fifo", false, "not a regular file"},
+        {dir.path(), false, "folder"},
+        {"/dev/zero", false, "not a regular file"},
+        {"/proc/self/mem", false, "Input/output error"},
+        {dir / "missing", false, "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string text = "old", why;
+        EXPECT_EQ(FileUtils::readText(c.path, text, why), c.read) << why;
+        if (c.read) {
+            EXPECT_EQ(text.rfind(c.textOrWhy, 0), 0u) << text.substr(0, 40);
+            if (c.path == dir / "big.txt") {
+                EXPECT_EQ(text.size(), 10000u);
+            }
+        } else {
+            EXPECT_TRUE(text.empty());
+            EXPECT_NE(why.find(c.textOrWhy), std::string::npos) << why;
+        }
+    }
+}
+
 TEST(FileUtilsTest, WriteStringReplacesTheFileAndFailsWithoutAFolder) {
     TempFolder dir;
     FileUtils& files = FileUtils::shared();
@@ -179,6 +215,13 @@ TEST(FileUtilsTest, DefaultWritablePathFollowsXdgThenHome) {
     EXPECT_EQ(FileUtils::defaultWritablePath(), "/home/player/.local/share/quorvel/");
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(FileUtils::defaultWritablePath(), "/home/player/.local/share/quorvel/");
+    // no home: nothing, rather than a folder relative to wherever the program started
+    for (const char* home : {"", "relative"}) {
+        ::setenv("HOME", home, 1);
+        EXPECT_EQ(FileUtils::defaultWritablePath(), "") << home;
+    }
+    ::unsetenv("HOME");
+    EXPECT_EQ(FileUtils::defaultWritablePath(), "");
 }
 
 } // namespace
