@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -81,6 +84,27 @@ TEST_F(SessionRecorderTest, APressAndReleaseInOneFrameElsewhereAreNoTap) {
     std::string error;
     ASSERT_TRUE(recorder.Finish(2, error)) << error;
     EXPECT_EQ(ReadAll(path), "# how it started\n1.000 press 10 10\n1.000 release 14 10\n2.000 quit\n");
+}
+
+// written as the store is: an earlier record stays whole until the session ends and the new one
+// takes its place at once, with nothing left beside it
+TEST(SessionRecorder, AnEarlierRecordStaysUntilTheNewOneIsWhole) {
+    GameHarness h;
+    h.launch();
+    TempFolder folder;
+    const std::string path = folder.path() + "/session.txt";
+    std::ofstream(path) << "# the earlier session\n";
+    SessionRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.Start(path, {"the new one"}, error)) << error;
+    recorder.BeginTurn(1, false);
+    recorder.BeforeFrame(false);
+    h.frame();
+    recorder.AfterFrame(false);
+    EXPECT_EQ(ReadAll(path), "# the earlier session\n");
+    ASSERT_TRUE(recorder.Finish(2, error)) << error;
+    EXPECT_EQ(ReadAll(path), "# the new one\n2.000 quit\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(SessionRecorder, AFileThatCannotBeMadeIsAClearError) {
