@@ -77,15 +77,16 @@ TEST_F(Window, ASecondProgramOnAFolderShowsItsRefusalInABox) {
     std::filesystem::create_directories(data);
     const engine::FolderLock running(data);
     ASSERT_TRUE(running.isHeld());
-    // on the X server: the program, and a look for its box while it is still there; then it is let go
-    const std::string look = "\"$0\" \"$@\" & p=$!; for i in $(seq 300); do kill -0 $p 2>/dev/null || break; "
+    // on the X server: the program, and a look for its box while it is still there; then it is let
+    // go. A sanitizer build preloads its runtime into the test: the program keeps it, the rest not
+    const char* preload = std::getenv("LD_PRELOAD");
+    const std::string look = "LD_PRELOAD=\"$QUORVEL_PRELOAD\" \"$0\" \"$@\" & p=$!; for i in $(seq 300); do "
+                             "kill -0 $p 2>/dev/null || break; "
                              "if xwininfo -root -tree | grep -q '\"Quorvel\"'; then echo box shown; break; fi; "
                              "sleep 0.1; done; kill $p 2>/dev/null; wait $p";
-    std::vector<std::string> xvfb = {"xvfb-run", "-a", "sh", "-c", look};
-    if (const char* preload = std::getenv("LD_PRELOAD"); preload && *preload)
-        xvfb = {"env", "-u", "LD_PRELOAD", "xvfb-run", "-a", "env", std::string("LD_PRELOAD=") + preload, "sh", "-c",
-                look};
-    StartedProgram second({"--data-dir", data, "--seconds", "1"}, folder, {"SDL_AUDIODRIVER=dummy"}, xvfb);
+    StartedProgram second({"--data-dir", data, "--seconds", "1"}, folder,
+                          {"SDL_AUDIODRIVER=dummy", std::string("QUORVEL_PRELOAD=") + (preload ? preload : "")},
+                          {"env", "-u", "LD_PRELOAD", "xvfb-run", "-a", "sh", "-c", look});
     const ProgramRun run = second.Wait();
     EXPECT_NE(run.out.find("box shown"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("another program is already using the data folder"), std::string::npos) << run.err;
