@@ -25,8 +25,6 @@
 #include <utility>
 #include <vector>
 
-#include <SDL.h>
-
 namespace {
 
 constexpr int kExitOk = 0;
@@ -48,7 +46,7 @@ int Refused(const std::string& program, const std::string& error) {
 // in a window the player may have started it from a menu, with no terminal to read: a box says it too
 int Failed(const std::string& program, const std::string& error, bool inWindow) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
-    if (inWindow) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvel", error.c_str(), nullptr);
+    if (inWindow) engine::SdlPlatform::showErrorBox("Quorvel", error);
     return kExitFailed;
 }
 

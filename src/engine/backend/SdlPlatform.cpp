@@ -291,6 +291,11 @@ bool SdlPlatform::step() {
     return !isQuitting();
 }
 
+void SdlPlatform::showErrorBox(const std::string& title, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0)
+        log("SdlPlatform: no message box: %s", SDL_GetError());
+}
+
 bool SdlPlatform::saveFrame(const std::string& path) {
     graphics_->drawFrame(Director::getInstance()->getRunningScene());
     present();

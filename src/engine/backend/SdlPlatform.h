@@ -65,6 +65,8 @@ public:
     void                enterForeground();
     bool                isInBackground() const { return background_; }
     bool                saveFrame(const std::string& path);     // draws the running scene now
+    // an error in a box of the desktop's own, which waits for the user; also before open()
+    static void         showErrorBox(const std::string& title, const std::string& message);
     void                drawNextFrame() { drawRequested_ = true; }   // headless: draw the next step
 
     // reading
