@@ -1,9 +1,10 @@
-// The rewarded-video simulation: a video plays for a few seconds of clock time, then its reward
-// is reported exactly once.
+// The rewarded-video simulation: a video plays for a few seconds of clock time in front of the app,
+// then its reward is reported exactly once.
 #include "host/DesktopHost.h"
 
 #include "engine/base/Clock.h"
 #include "host/HostArgs.h"
+#include "host/HostVideoOverlay.h"
 
 #include <cerrno>
 #include <climits>
@@ -41,6 +42,10 @@ std::optional<std::string> DesktopHost::ShowVideo(const Args& args) {
     video_.startedAt = engine::Clock::shared().now();
     video_.code = *code;
     video_.lastCode = *code;
+    ShowVideoOverlay({.startedAt = *video_.startedAt, .length = options_.videoSeconds,
+                      .caption = *GetStringFromKey({std::string("video_playing"),
+                                                    std::string("Your reward comes when the video ends")}),
+                      .fontFile = *GetStringFromKey({std::string("font_name"), std::string()})});
     return Done();
 }
 

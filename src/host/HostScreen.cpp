@@ -1,21 +1,22 @@
 #include "host/HostScreen.h"
 
+#include "host/HostPanels.h"
+
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Texture.h"
 
-#include <array>
 #include <climits>
-#include <cstdint>
 
 namespace {
+
+using HostPanels::AddText;
+using HostPanels::MakeBox;
 
 constexpr const char* kName = "host_screen";
 constexpr int kZ = INT_MAX;                 // above everything the game puts on its scene
@@ -31,34 +32,6 @@ constexpr engine::Color3B kMarkLit{120, 220, 150};
 constexpr engine::Color3B kMarkDim{80, 88, 96};
 constexpr engine::Color4B kTextLit{240, 244, 248, 255};
 constexpr engine::Color4B kTextDim{130, 138, 146, 255};
-
-// a plain rectangle: a white texture of its own, tinted and stretched
-engine::Sprite* MakeBox(float width, float height, engine::Color3B colour) {
-    engine::GraphicsDevice* device = engine::GraphicsDevice::current();
-    if (!device) return nullptr;
-    const std::array<uint8_t, 16> white{255, 255, 255, 255, 255, 255, 255, 255,
-                                        255, 255, 255, 255, 255, 255, 255, 255};
-    engine::Texture* texture = device->createTexture(2, 2, white.data());
-    engine::Sprite* box = texture ? engine::Sprite::createWithTexture(texture) : nullptr;
-    if (!box) return nullptr;
-    const engine::Size size = box->getContentSize();
-    box->setAnchorPoint({0, 0});
-    box->setScale(width / size.width, height / size.height);
-    box->setColor(colour);
-    return box;
-}
-
-engine::Label* AddText(engine::Node* page, const std::string& text, const std::string& font, float size,
-                       engine::Color4B colour, engine::Vec2 at, float anchorX) {
-    if (text.empty()) return nullptr;
-    engine::Label* label = engine::Label::createWithSystemFont(text, font, size);
-    if (!label) return nullptr;
-    label->setAnchorPoint({anchorX, 0.5f});
-    label->setPosition(at);
-    label->setTextColor(colour);
-    page->addChild(label, 1);
-    return label;
-}
 
 void Close(engine::Node* page) {
     if (page && page->getParent()) page->removeFromParent();

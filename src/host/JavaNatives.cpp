@@ -6,6 +6,7 @@
 #include "engine/base/Value.h"
 #include "engine/scene/Director.h"
 #include "host/HostScreen.h"
+#include "host/HostVideoOverlay.h"
 #include "platform/Utf16.h"
 
 namespace {
@@ -53,6 +54,11 @@ void JNICALL ShowScreen(JNIEnv* env, jclass, jstring pageJson) {
     ShowHostScreen(PageFrom(*json));
 }
 
+void JNICALL ShowVideo(JNIEnv* env, jclass, jdouble startedAt, jdouble seconds, jstring caption, jstring fontFile) {
+    ShowVideoOverlay({.startedAt = startedAt, .length = seconds, .caption = Text(env, caption),
+                      .fontFile = Text(env, fontFile)});
+}
+
 void JNICALL Log(JNIEnv* env, jclass, jstring line) { engine::log("%s", Text(env, line).c_str()); }
 
 } // namespace
@@ -75,6 +81,8 @@ bool RegisterJavaNatives(JNIEnv* env, const std::string& activityClassPath, std:
         {const_cast<char*>("finishApp"), const_cast<char*>("()V"), reinterpret_cast<void*>(&FinishApp)},
         {const_cast<char*>("showScreen"), const_cast<char*>("(Ljava/lang/String;)V"),
          reinterpret_cast<void*>(&ShowScreen)},
+        {const_cast<char*>("showVideo"), const_cast<char*>("(DDLjava/lang/String;Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&ShowVideo)},
         {const_cast<char*>("log"), const_cast<char*>("(Ljava/lang/String;)V"), reinterpret_cast<void*>(&Log)},
     };
     const bool registered = env->RegisterNatives(shell, natives, std::size(natives)) == JNI_OK;

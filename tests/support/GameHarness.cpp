@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/GameEnvironment.h"
+#include "engine/backend/SdlGraphics.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
@@ -200,5 +201,18 @@ std::vector<PendingNotification> GameHarness::notifications() {
 }
 
 bool GameHarness::screenshot(const std::string& path) { return platform_ && platform_->saveFrame(path); }
+
+ScreenPixels GameHarness::pixels() {
+    ScreenPixels frame;
+    if (!platform_) return frame;
+    engine::SdlGraphics& graphics = platform_->graphics();
+    graphics.drawFrame(director().getRunningScene());
+    EXPECT_TRUE(graphics.readPixels(graphics.screen(), frame.rgba)) << "the frame could not be read";
+    const engine::Size design = director().getVisibleSize();
+    frame.scale = director().getContentScaleFactor();
+    frame.width = static_cast<int>(std::lround(design.width * frame.scale));
+    frame.height = static_cast<int>(std::lround(design.height * frame.scale));
+    return frame;
+}
 
 engine::SdlPlatform& GameHarness::platform() { return *platform_; }

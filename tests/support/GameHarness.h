@@ -12,6 +12,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
 #include "engine/scene/AudioEngine.h"
+#include "support/ScreenPixels.h"
 #include "support/TempFolder.h"
 
 #include <cstdint>
@@ -101,6 +102,8 @@ public:
 
     // the running scene drawn now, as a PNG; false when it could not be written
     bool                    screenshot(const std::string& path);
+    // the running scene drawn now, as the screenshot would hold it
+    ScreenPixels            pixels();
     engine::SdlPlatform&    platform();
 
 private:

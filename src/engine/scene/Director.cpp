@@ -87,6 +87,7 @@ void Director::mainLoop(float dt) {
         scheduler_->update(dt);
     }
     applyPendingScene();
+    runFrameHooks();
     if (drawHandler_ && running_) drawHandler_(running_);
     AutoreleasePool::shared().drain();
     // whoever held the last scene's nodes until their next turn, between two frames, has had it
@@ -94,6 +95,17 @@ void Director::mainLoop(float dt) {
 }
 
 void Director::setDrawHandler(std::function<void(Scene*)> handler) { drawHandler_ = std::move(handler); }
+
+void Director::setFrameHook(const void* owner, std::function<void()> hook) {
+    std::erase_if(frameHooks_, [owner](const auto& entry) { return entry.first == owner; });
+    if (hook) frameHooks_.emplace_back(owner, std::move(hook));
+}
+
+void Director::runFrameHooks() {
+    // a hook may remove itself or another: run a copy
+    const auto hooks = frameHooks_;
+    for (const auto& entry : hooks) entry.second();
+}
 
 void Director::pause() { paused_ = true; }
 
@@ -134,6 +146,7 @@ void Director::reset() {
     scheduler_->unscheduleAll();
     eventDispatcher_->removeAllEventListeners();
     drawHandler_ = nullptr;
+    frameHooks_.clear();
     designSize_ = frameSize_ = kDefaultSize;
     contentScale_ = 1;
     animationInterval_ = 1.0 / 60;

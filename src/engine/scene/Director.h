@@ -1,8 +1,8 @@
 // Director — the one frame loop: the running scene, the services of a frame, the screen.
 //
 // One frame (mainLoop) runs, in order: queued input, actions, per-frame updates, timers, a
-// pending scene change, drawing, and the autorelease pool. A paused engine still takes input
-// and draws but advances no action or timer.
+// pending scene change, the frame hooks, drawing, and the autorelease pool. A paused engine still
+// takes input, runs its frame hooks and draws, but advances no action or timer.
 //
 // What only a scene left behind showed is given back when it goes, and once more at the end of
 // the next frame, for whoever let go of its nodes only on their next turn.
@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +35,9 @@ public:
     // frames
     void                mainLoop(float dt);                 // one frame; tests step it by hand
     void                setDrawHandler(std::function<void(Scene*)> handler);
+    // work of every frame, paused or not, just before drawing (an overlay that follows the clock,
+    // whatever scene runs); one hook per owner, an empty function removes it
+    void                setFrameHook(const void* owner, std::function<void()> hook);
     void                pause();
     void                resume();
     bool                isPaused() const { return paused_; }
@@ -70,11 +75,13 @@ private:
                         Director();
                         ~Director();
     void                applyPendingScene();
+    void                runFrameHooks();
 
     std::unique_ptr<Scheduler>       scheduler_;
     std::unique_ptr<ActionManager>   actionManager_;
     std::unique_ptr<EventDispatcher> eventDispatcher_;
     std::function<void(Scene*)>      drawHandler_;
+    std::vector<std::pair<const void*, std::function<void()>>> frameHooks_;
     Scene*              running_ = nullptr;
     Scene*              next_ = nullptr;
     Size                designSize_;

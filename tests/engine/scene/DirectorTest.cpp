@@ -14,7 +14,7 @@ using namespace engine;
 
 using DirectorFrames = SceneFixture;
 
-TEST_F(DirectorFrames, OneFrameRunsInputActionsUpdatesTimersSceneChangeDrawingInThatOrder) {
+TEST_F(DirectorFrames, OneFrameRunsInputActionsUpdatesTimersSceneChangeHooksDrawingInThatOrder) {
     std::string order;
     struct Updater : Node {
         std::string* order = nullptr;
@@ -34,11 +34,42 @@ TEST_F(DirectorFrames, OneFrameRunsInputActionsUpdatesTimersSceneChangeDrawingIn
     Scene* next = Scene::create();
     node->scheduleOnce([&, next](float) { order += "replace "; director()->replaceScene(next); }, 0, "swap");
     director()->setDrawHandler([&](Scene* drawn) { order += drawn == next ? "draw-next " : "draw-old "; });
+    director()->setFrameHook(&order, [&] {
+        order += director()->getRunningScene() == next ? "hook-next " : "hook-old ";
+    });
 
     director()->getEventDispatcher()->queueTouchBegan(1, {10, 10});
     order.clear();
     frames(1);
-    EXPECT_EQ(order, "input action update timer replace draw-next ");
+    EXPECT_EQ(order, "input action update timer replace hook-next draw-next ");
+}
+
+TEST_F(DirectorFrames, FrameHooksRunPausedOrNotOnePerOwnerUntilRemoved) {
+    int first = 0, second = 0, replaced = 0;
+    const int owner = 0, other = 0;
+    director()->setFrameHook(&owner, [&] { ++first; });
+    director()->setFrameHook(&other, [&] { ++second; });
+    director()->pause();
+    frames(3);
+    EXPECT_EQ(first, 3) << "a paused engine still runs its hooks";
+    EXPECT_EQ(second, 3);
+    director()->resume();
+
+    director()->setFrameHook(&owner, [&] { ++replaced; });   // the owner's one hook, replaced
+    frames(2);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(replaced, 2);
+    // a hook may take itself away while it runs; the others of that frame still run
+    director()->setFrameHook(&owner, [&] {
+        ++replaced;
+        director()->setFrameHook(&owner, {});
+    });
+    frames(3);
+    EXPECT_EQ(replaced, 3);
+    EXPECT_EQ(second, 8);
+    director()->setFrameHook(&other, {});
+    frames(1);
+    EXPECT_EQ(second, 8);
 }
 
 TEST_F(DirectorFrames, EnginePauseFreezesEverythingButDrawingAndInput) {

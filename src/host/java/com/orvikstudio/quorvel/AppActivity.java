@@ -29,7 +29,7 @@ public final class AppActivity {
         notifications = new Notifications(options.writablePath);
         shares = new Shares(options.writablePath);
         urls = new UrlOpener(options.launchUrls);
-        video = new VideoAds(options.videoReady, options.videoSeconds);
+        video = new VideoAds(options.videoReady, options.videoSeconds, this::getStringFromKey);
         games = new GamesService(options, resources, this::getStringFromKey);
         cloud = new CloudCopy(options.writablePath, options.cloudLoadSeconds);
     }

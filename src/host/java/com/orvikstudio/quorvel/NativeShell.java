@@ -9,6 +9,7 @@ final class NativeShell {
     static native double clockSeconds();        // the engine clock, Unix seconds
     static native void finishApp();             // ends the engine's loop, as closing the app does
     static native void showScreen(String pageJson);
+    static native void showVideo(double startedAt, double seconds, String caption, String fontFile);
     static native void log(String line);
 
     private NativeShell() {}
@@ -44,6 +45,14 @@ final class NativeShell {
             showScreen(pageJson);
         } catch (UnsatisfiedLinkError missing) {
             info("host: no screen for " + pageJson);
+        }
+    }
+
+    static void playVideo(double startedAt, double seconds, String caption, String fontFile) {
+        try {
+            showVideo(startedAt, seconds, caption, fontFile);
+        } catch (UnsatisfiedLinkError missing) {
+            info("host: no screen for the video");
         }
     }
 
