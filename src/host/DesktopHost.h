@@ -126,6 +126,7 @@ private:
     std::optional<std::string> ShowLeaderboardScreen(const Args& args);
     std::optional<std::string> ShowAchievementScreen(const Args& args);
     void                    SettleSignIn();
+    std::string             EntryTitle(const std::string& kind, const std::string& name);
     std::string             StablePlayerId() const;
     // cloud copy
     std::optional<std::string> SaveCloud(const Args& args);

@@ -70,6 +70,11 @@ void DesktopHost::SettleSignIn() {
     signIn_.signedIn = true;
 }
 
+std::string DesktopHost::EntryTitle(const std::string& kind, const std::string& name) {
+    // the player's title for the entry; an id the configuration does not name shows as it is
+    return *GetStringFromKey({kind + name, name});
+}
+
 std::string DesktopHost::StablePlayerId() const {
     if (!options_.playerId.empty()) return options_.playerId;
     // one id per data folder, the same on every run
@@ -145,7 +150,8 @@ std::optional<std::string> DesktopHost::ShowLeaderboardScreen(const Args&) {
                         .fontFile = *GetStringFromKey({std::string("font_name"), std::string()})};
     for (const auto& [name, id] : EntriesOf("leaderboards", boards)) {
         const auto* best = dynamic_cast<const engine::Number*>(boards->objectForKey(id));
-        page.lines.push_back({name, best ? ScoreText(best->getDoubleValue()) : "-", best != nullptr});
+        page.lines.push_back({EntryTitle("leaderboard_", name), best ? ScoreText(best->getDoubleValue()) : "-",
+                              best != nullptr});
     }
     ShowHostScreen(page);
     return Done();
@@ -160,7 +166,7 @@ std::optional<std::string> DesktopHost::ShowAchievementScreen(const Args&) {
     for (const auto& [name, id] : EntriesOf("achievements", unlocked)) {
         const bool open = unlocked->objectForKey(id) != nullptr;
         lit += open;
-        page.lines.push_back({name, "", open});
+        page.lines.push_back({EntryTitle("achievement_", name), "", open});
     }
     page.summary = std::to_string(lit) + " / " + std::to_string(page.lines.size());
     ShowHostScreen(page);

@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 class GamesScreensTest : public ::testing::Test {
@@ -62,12 +66,13 @@ TEST_F(GamesScreensTest, TheAchievementScreenShowsWhatIsUnlockedAndATapClosesIt)
     helper->ShowAchievements();
     ASSERT_NE(ShownHostScreen(), nullptr);
     EXPECT_NE(h.findLabel("3 / 11"), nullptr) << "ten configured, one more held";
-    ASSERT_NE(Line("velomo_coin_1000"), nullptr);
-    ASSERT_NE(Line("velomo_coin_10000"), nullptr);
+    ASSERT_NE(Line("1,000 Coins"), nullptr);
+    ASSERT_NE(Line("10,000 Coins"), nullptr);
     ASSERT_NE(Line("CgkIunlistedAAAAAA"), nullptr) << "an id the configuration does not name shows as itself";
-    EXPECT_NE(Line("velomo_coin_1000")->getColor(), Line("velomo_coin_10000")->getColor())
+    EXPECT_EQ(Line("velomo_coin_1000"), nullptr) << "entries are named by their titles, not their keys";
+    EXPECT_NE(Line("1,000 Coins")->getColor(), Line("10,000 Coins")->getColor())
         << "unlocked and locked look different";
-    EXPECT_EQ(Line("velomo_open_allball")->getColor(), Line("velomo_coin_1000")->getColor());
+    EXPECT_EQ(Line("All Balls Unlocked")->getColor(), Line("1,000 Coins")->getColor());
 
     const engine::Vec2 start = StartButton();
     const std::size_t sounds = h.sounds().size();
@@ -89,7 +94,7 @@ TEST_F(GamesScreensTest, TheLeaderboardScreenShowsTheBestScoresAndBackClosesOnly
     EXPECT_NE(h.findLabel("321"), nullptr);
     EXPECT_EQ(h.findLabel("100"), nullptr);
     EXPECT_NE(h.findLabel("4500"), nullptr);
-    EXPECT_NE(Line("S1"), nullptr) << "a board with no score yet is listed too";
+    EXPECT_NE(Line("Normal: Best Score"), nullptr) << "a board with no score yet is listed too";
 
     h.back();
     EXPECT_EQ(ShownHostScreen(), nullptr);
@@ -111,8 +116,53 @@ TEST_F(GamesScreensTest, ShowingAScreenAgainReplacesTheOneUp) {
     int pages = 0;
     for (engine::Node* child : main->getChildren()) pages += child->getName() == ShownHostScreen()->getName();
     EXPECT_EQ(pages, 1);
-    EXPECT_NE(Line("velomo_coin_1000"), nullptr);
-    EXPECT_EQ(Line("S1"), nullptr);
+    EXPECT_NE(Line("1,000 Coins"), nullptr);
+    EXPECT_EQ(Line("Normal: Best Score"), nullptr);
 }
+
+// every line of both pages is titled from the player's string table, in each language
+struct TitlesCase {
+    const char*              language;
+    std::vector<std::string> achievements;      // some of the titles the page must show
+    std::vector<std::string> leaderboards;
+};
+
+class GamesScreenTitlesTest : public ::testing::TestWithParam<TitlesCase> {};
+
+TEST_P(GamesScreenTitlesTest, EveryEntryIsNamedByItsTitleNotItsKey) {
+    GameHarness h({.language = GetParam().language, .country = "US", .seed = 7});
+    h.launch();
+    const auto lines = [] {
+        std::vector<std::string> texts;
+        if (engine::Node* page = ShownHostScreen())
+            for (engine::Node* child : page->getChildren())
+                if (auto* label = dynamic_cast<engine::Label*>(child)) texts.push_back(label->getString());
+        return texts;
+    };
+    const auto expectTitles = [&](const std::vector<std::string>& titles, const char* page) {
+        const std::vector<std::string> shown = lines();
+        ASSERT_FALSE(shown.empty()) << page;
+        for (const std::string& title : titles)
+            EXPECT_NE(std::find(shown.begin(), shown.end(), title), shown.end()) << page << " lacks " << title;
+        for (const std::string& text : shown) {
+            EXPECT_EQ(text.find("velomo_"), std::string::npos) << page << " shows a key: " << text;
+            for (const char* board : {"C", "S1", "S2", "S3", "S4"}) EXPECT_NE(text, board) << page;
+        }
+    };
+    GameHelper::getInstance()->ShowAchievements();
+    expectTitles(GetParam().achievements, "achievements");
+    GameHelper::getInstance()->ShowLeaderboard();
+    expectTitles(GetParam().leaderboards, "leaderboards");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, GamesScreenTitlesTest,
+    ::testing::Values(TitlesCase{"en",
+                                 {"All Friends Unlocked", "Played the Hell Stage", "1,000,000 Coins"},
+                                 {"Most Coins", "Normal: Best Score", "Hell: Best Score"}},
+                      TitlesCase{"ko",
+                                 {"친구 모두 열기", "지옥 스테이지 플레이", "코인 1,000,000개"},
+                                 {"코인 순위", "보통: 최고 점수", "지옥: 최고 점수"}}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 } // namespace

@@ -48,7 +48,7 @@ bool hasHangul(const std::string& utf8) {
     return std::any_of(points.begin(), points.end(), [](char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; });
 }
 
-// every key the game passes to the string lookup, by the screen that shows it
+// every key the game and its desktop host pass to the string lookup, by the screen that shows it
 std::vector<std::string> keysTheGameLooksUp() {
     std::vector<std::string> keys = {
         // fonts, reminder, share text, games popup title
@@ -82,6 +82,13 @@ std::vector<std::string> keysTheGameLooksUp() {
     for (int id = 1; id <= 24; ++id) keys.push_back("hero" + std::to_string(id));
     for (int id = 1; id <= 24; ++id) keys.push_back("ball" + std::to_string(id));
     for (int id = 1; id <= 4; ++id) keys.push_back("stage" + std::to_string(id));
+    // the desktop host: the video in front of the app, the titles of the games service's entries
+    keys.push_back("video_playing");
+    for (const char* achievement : {"open_allfriends", "open_allball", "play_normal_stage", "play_hard_stage",
+                                    "play_veryhard_stage", "play_hell_stage", "coin_1000", "coin_10000",
+                                    "coin_100000", "coin_1000000"})
+        keys.push_back(std::string("achievement_velomo_") + achievement);
+    for (const char* board : {"C", "S1", "S2", "S3", "S4"}) keys.push_back(std::string("leaderboard_") + board);
     return keys;
 }
 

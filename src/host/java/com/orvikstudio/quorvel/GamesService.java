@@ -97,7 +97,7 @@ final class GamesService {
         List<Object> lines = new ArrayList<>();
         for (String[] entry : entriesOf("leaderboards", boards)) {
             Double best = Json.asNumber(boards.get(entry[1]));
-            lines.add(line(entry[0], best != null ? scoreText(best) : "-", best != null));
+            lines.add(line(title("leaderboard_", entry[0]), best != null ? scoreText(best) : "-", best != null));
         }
         NativeShell.show(Json.print(page(texts.text("leaderboard", "Leaderboard"), "", lines)));
     }
@@ -109,13 +109,16 @@ final class GamesService {
         for (String[] entry : entriesOf("achievements", unlocked)) {
             boolean open = unlocked.get(entry[1]) != null;
             if (open) ++lit;
-            lines.add(line(entry[0], "", open));
+            lines.add(line(title("achievement_", entry[0]), "", open));
         }
         String summary = lit + " / " + lines.size();
         NativeShell.show(Json.print(page(texts.text("achievement", "Achievements"), summary, lines)));
     }
 
     // --- inside ---
+
+    // the player's title for an entry; an id the configuration does not name shows as it is
+    private String title(String kind, String name) { return texts.text(kind + name, name); }
 
     private void settleSignIn() {
         if (signInStartedAt == null || Clock.now() - signInStartedAt < signInSeconds) return;
