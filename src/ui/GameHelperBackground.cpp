@@ -1,4 +1,6 @@
 // GameHelper's endless background: two copies of one image scrolling left, always covering [0, 2w).
+// The second copy rides on the first, w to its right, so one position moves both: their edges are
+// the same number on every frame and no pixel between them is left undrawn.
 #include "ui/GameHelper.h"
 
 #include "engine/actions/Actions.h"
@@ -7,12 +9,6 @@
 
 namespace {
 constexpr int kTagBgSpeed = 1;      // callers change the pace through this speed action
-
-void RunForever(engine::Sprite* sprite, engine::ActionInterval* loop) {
-    auto* speed = engine::Speed::create(engine::RepeatForever::create(loop), 1.0f);
-    speed->setTag(kTagBgSpeed);
-    sprite->runAction(speed);
-}
 }
 
 void GameHelper::MakeBgMove(engine::Node* parent, const std::string& file, float seconds,
@@ -25,17 +21,18 @@ void GameHelper::MakeBgMove(engine::Node* parent, const std::string& file, float
     first->setPosition(0, 0);
     second->setPosition(w, 0);
     parent->addChild(first, z);
-    parent->addChild(second, z);
+    first->addChild(second, z);
     // the caller keeps both to remove them later; it releases them then
     first->retain();
     second->retain();
     sprites.push_back(first);
     sprites.push_back(second);
 
-    RunForever(first, engine::Sequence::create(engine::MoveBy::create(seconds, {-w, 0}), engine::Place::create({w, 0}),
-                                               engine::MoveBy::create(seconds, {-w, 0})));
-    RunForever(second,
-               engine::Sequence::create(engine::MoveBy::create(2 * seconds, {-2 * w, 0}), engine::Place::create({w, 0})));
+    // one width in `seconds`, then back: the pair has moved on by exactly one copy
+    auto* loop = engine::Sequence::create(engine::MoveBy::create(seconds, {-w, 0}), engine::Place::create({0, 0}));
+    auto* speed = engine::Speed::create(engine::RepeatForever::create(loop), 1.0f);
+    speed->setTag(kTagBgSpeed);
+    first->runAction(speed);
 }
 
 void GameHelper::MakeBgMove(engine::Node* parent, const std::string& file, float seconds, Z_ORDER z) {

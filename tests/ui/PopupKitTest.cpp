@@ -199,12 +199,14 @@ TEST_F(PopupKitTest, EndlessBackgroundCopiesStayJoinedAsTheyScroll) {
     for (float step : {0.0f, 0.5f, 1.0f, 1.5f, 1.0f, 2.0f, 3.0f}) {
         Advance(step);
         SCOPED_TRACE(testing::Message() << "after " << engine::Director::getInstance()->getTotalTime() << " s");
-        const float a = sprites[0]->getPositionX();
-        const float b = sprites[1]->getPositionX();
-        EXPECT_NEAR(std::abs(a - b), w, 0.5f) << "the copies must touch";
-        EXPECT_GE(std::min(a, b), -w - 0.5f);
-        EXPECT_LE(std::min(a, b), 0.5f);
-        EXPECT_NE(sprites[0]->getActionByTag(1), nullptr);
+        // where each copy's edges are drawn: the first's right edge is the second's left edge
+        const float a = sprites[0]->convertToWorldSpace({0, 0}).x;
+        const float aRight = sprites[0]->convertToWorldSpace({w, 0}).x;
+        const float b = sprites[1]->convertToWorldSpace({0, 0}).x;
+        EXPECT_EQ(aRight, b) << "the copies must touch";
+        EXPECT_GT(a, -w - 0.01f);
+        EXPECT_LE(a, 0.01f) << "together they cover the screen from its left edge";
+        EXPECT_NE(sprites[0]->getActionByTag(1), nullptr) << "the pace is set through one speed action";
     }
     for (engine::Sprite* sprite : sprites) {
         sprite->removeFromParent();
