@@ -18,6 +18,8 @@
 namespace {
 constexpr const char* kButtonFont = "NotoSans-Bold.ttf";
 constexpr float kRowGap = 20;
+// the white page as the popups' dimmer darkens it, but opaque
+const engine::Color3B kCoverColour{86, 82, 93};
 constexpr const char* kBody =
     "This game uses SDK that is provided by the companies that are listed below.\n"
     "The SDK collect Game's data and user(device) information.\n"
@@ -68,6 +70,13 @@ void Intro::MakeGDPRPopup(float /*elapsed*/) {
                        visible.height / 2 - panel->getContentSize().height / 2);
     addChild(panel, kZConsent, kTagConsent);
     engine::blockTouchesUnder(panel);
+    // the notice is wider than the panel: a cover under the panel hides it whole, so no word of it
+    // shows at the panel's sides; it goes with the panel
+    if (engine::Sprite* cover = PopupKit::MakeSprite("White_Bg.png")) {
+        cover->setColor(kCoverColour);
+        cover->setPosition(-panel->getPositionX(), -panel->getPositionY());
+        panel->addChild(cover, -1);
+    }
     const engine::Size size = panel->getContentSize();
 
     const std::string titleFont = common->GetStringFromKey("font_name", "Thonburi");

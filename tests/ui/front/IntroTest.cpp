@@ -3,15 +3,21 @@
 #include "ui/front/FrontHarness.h"
 
 #include "common/GameConfig.h"
+#include "common/OrvikCommon.h"
 #include "data/GameHelperData.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "host/DesktopHost.h"
 #include "ui/GameHelper.h"
 #include "ui/Intro.h"
 #include "ui/Main.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -150,5 +156,39 @@ TEST(IntroScreens, IntroNoticeAndConsentDrawn) {
     EXPECT_NE(f.h().findSprite("GDPR_P.png"), nullptr);
     EXPECT_TRUE(f.h().screenshot(FrontHarness::shotPath("front_consent.png")));
 }
+
+// the notice is wider than the panel: nothing of it may show around the panel, in either language
+class IntroConsentCoverTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(IntroConsentCoverTest, NoWordOfTheNoticeShowsBesideThePanel) {
+    GameHarness h({.language = GetParam(), .country = "DE", .seed = 7});
+    h.launch();
+    engine::Director::getInstance()->replaceScene(Intro::createScene());
+    h.frame();
+    h.advance(7.1);
+    engine::Sprite* panel = h.findSprite("GDPR_P.png");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(h.findLabel(OrvikCommon::getInstance()->GetStringFromKey("data_guide", "")), nullptr)
+        << "the notice is still there, under the panel";
+    const engine::Vec2 low = panel->convertToWorldSpace({0, 0});
+    const engine::Vec2 high = panel->convertToWorldSpace({panel->getContentSize().width, panel->getContentSize().height});
+
+    // everything around the panel, its sides first, is one even colour
+    const ScreenPixels frame = h.pixels();
+    const engine::Color4B cover = frame.at(2, 2);
+    int marked = 0;
+    for (float y = 1; y < 700; y += 0.5f)
+        for (float x = 0.25f; x < 394; x += 0.5f) {
+            const bool beside = x < low.x - 2 || x > high.x + 2;
+            const bool aboveOrBelow = y < low.y - 2 || y > high.y + 2;
+            if (!beside && !aboveOrBelow) continue;
+            const engine::Color4B seen = frame.at(x, y);
+            marked += std::abs(seen.r - cover.r) + std::abs(seen.g - cover.g) + std::abs(seen.b - cover.b) > 6;
+        }
+    EXPECT_EQ(marked, 0) << "pixels of the notice (or of anything else) show around the consent panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, IntroConsentCoverTest, ::testing::Values("en", "ko"),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
