@@ -37,12 +37,13 @@ void GameStageManager::BuyStage(engine::Ref* sender) {
     }
     common->PlayEffect("buy_sucess.wav", 0.7f);
     money->UseCash(price);
-    RefreshTopBarMoney();
     stage->bIsOpen = true;   // bought, not found by day: no new mark
     GameBallManager* balls = GameBallManager::getInstance();
     balls->OpenFirstBallForStage(stage->nStageId);
     SetSelectStageId(stage->nStageId);
     balls->InitBallForStage(GetSelectedStageId());
+    // the bar after the stage is open and chosen: the last one bought turns its days to this best
+    RefreshTopBarMoney();
     // the stage, its first ball and the gems paid reach the store together
     GameData::getInstance()->SaveTogether({pGameStageData, balls->pGameBallData, money->pMoneyData});
     UpdateStageBlock();

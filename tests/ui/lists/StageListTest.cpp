@@ -10,6 +10,7 @@
 #include "state/GameStageManager.h"
 #include "ui/PopupKit.h"
 #include "ui/ScrollButtonLayer.h"
+#include "ui/TopLayer.h"
 
 #include <map>
 #include <set>
@@ -208,6 +209,23 @@ TEST(StageList, BuyingAStageOpensAndChoosesItAndRebuildsOnlyTheTwoBlocks) {
     EXPECT_EQ(s.frame(), nullptr);
     EXPECT_NE(s.h.findSprite("Bg_Game_03_Sky.png"), nullptr);
     EXPECT_NE(s.h.findSprite("Ball13_S.png"), nullptr);
+}
+
+// the day bar counts days only while a stage waits for its day: the last one bought, it shows the
+// chosen stage's best at once
+TEST(StageList, BuyingTheLastLockedStageTurnsTheDayBarToTheBestAtOnce) {
+    S s(9, 25);
+    TopLayer* bar = GameHelper::getInstance()->pTopLayer;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->pDayLabel, nullptr);
+    EXPECT_EQ(bar->pDayLabel->getString(), "Day 9");
+    s.open(&Main::pStageBtn);
+
+    ASSERT_NE(ButtonOf(4), nullptr);
+    Stages()->BuyStage(ButtonOf(4));   // its button's callback: the block is below the view
+    ASSERT_TRUE(Stages()->IsOpenStage(4));
+    EXPECT_EQ(MoneyManager::getInstance()->GetCash(), 0);
+    EXPECT_EQ(bar->pDayLabel->getString(), "Best:0");
 }
 
 } // namespace
