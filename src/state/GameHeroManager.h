@@ -94,6 +94,7 @@ public:
     engine::RefPtr<engine::Layer>  pHeroList;       // the blocks' container
     engine::Sprite*     pAutoCoinGlow = nullptr;    // inside the background, valid while it is held
     engine::Sprite*     pAutoCoinBox = nullptr;
+    engine::MenuItemImage* pUpgradeBtn = nullptr;
     engine::MenuItemImage* pGetCoinBtn = nullptr;
     engine::Sprite*     pGetCoinIcon = nullptr;
     engine::Label*      pAutoCoinLabel = nullptr;   // in the pot box

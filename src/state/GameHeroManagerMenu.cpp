@@ -5,7 +5,9 @@
 #include "data/GameData.h"
 #include "data/GameHeroData.h"
 #include "data/MoneyData.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Saturate.h"
+#include "engine/scene/MenuItemImage.h"
 #include "state/ManagerSupport.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
@@ -13,6 +15,16 @@
 namespace {
 
 constexpr int kAllHeroReports = 3;   // the all-pairs achievement is sent at most this often
+// the rebuilt upgrade button sits where the tapped one was: it waits this long before a tap buys
+// again, so a fast double tap buys once, as on every other buy (whose button turns into another)
+constexpr float kUpgradeRestSeconds = 0.4f;
+
+void Rest(engine::MenuItemImage* button, float seconds) {
+    if (!button) return;
+    button->setEnabled(false);
+    button->runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
+                                               engine::CallFunc::create([button] { button->setEnabled(true); })));
+}
 
 } // namespace
 
@@ -81,4 +93,5 @@ void GameHeroManager::UpgradeAutoCoinMax(engine::Ref* /*sender*/) {
     IncreaseMaxAutoCoin();
     GameData::getInstance()->SaveTogether({pGameHeroData, money->pMoneyData});   // the cap with its gems
     MakeTopAutoCoinArea();
+    Rest(pUpgradeBtn, kUpgradeRestSeconds);
 }

@@ -94,6 +94,7 @@ void GameHeroManager::MakeTopAutoCoinArea() {
     // the cap upgrade: "MAX", the next cap, its gem price
     engine::MenuItemImage* upgrade = PopupKit::MakeButton(
         "Popup_1_YellowBt.png", "Popup_1_YellowBt_t.png", [this](engine::Ref* sender) { UpgradeAutoCoinMax(sender); });
+    pUpgradeBtn = upgrade;
     if (upgrade) {
         const engine::Size own = upgrade->getContentSize();
         upgrade->setPosition(box->getPositionX() + boxSize.width + 10, middle - own.height / 2);

@@ -57,6 +57,7 @@ void GameHeroManager::CloseHeroListPopup(engine::Ref* sender) {
     pHeroList.reset();
     pAutoCoinGlow = nullptr;
     pAutoCoinBox = nullptr;
+    pUpgradeBtn = nullptr;
     pGetCoinBtn = nullptr;
     pGetCoinIcon = nullptr;
     pAutoCoinLabel = nullptr;

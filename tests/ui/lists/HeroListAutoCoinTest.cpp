@@ -142,4 +142,33 @@ INSTANTIATE_TEST_SUITE_P(Gems, HeroListUpgradeTest,
                          ::testing::Values(UpgradeCase{"enough", 10, true}, UpgradeCase{"short_by_one", 9, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// a fast double tap buys one upgrade, as every other buy in the game does; a tap a moment later buys
+// the next
+TEST_F(HeroListPotTest, AFastDoubleTapOnTheCapUpgradeBuysOnce) {
+    StartMain();
+    MoneyManager::getInstance()->pMoneyData->nCash = 40;   // enough for 10 and then 30
+    OpenList();
+    engine::Label* max = LabelIn(Area(), "MAX");
+    ASSERT_NE(max, nullptr);
+    const engine::Vec2 button =
+        max->getParent()->convertToWorldSpace({max->getParent()->getContentSize().width / 2,
+                                               max->getParent()->getContentSize().height / 2});
+
+    h().tap(button);
+    h().frame();
+    h().frame();
+    h().frame();
+    h().tap(button);   // a twentieth of a second later, on the rebuilt button
+    h().frame();
+    EXPECT_EQ(MoneyManager::getInstance()->GetCash(), 30);
+    EXPECT_EQ(heroes()->GetMaxCoin(), 400);
+    EXPECT_EQ(h().effectsPlayed("buy_sucess.wav"), 1);
+
+    h().advance(1.0);
+    h().tap(button);
+    h().frame();
+    EXPECT_EQ(MoneyManager::getInstance()->GetCash(), 0) << "a tap after a moment buys the next";
+    EXPECT_EQ(heroes()->GetMaxCoin(), 800);
+}
+
 } // namespace
