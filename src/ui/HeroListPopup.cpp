@@ -16,6 +16,8 @@
 
 using namespace HeroListParts;
 
+#include <algorithm>
+
 namespace {
 const engine::Size kListView(394, 448);
 constexpr int kBlockGap = 4;
@@ -89,9 +91,14 @@ void GameHeroManager::MakeHeroList() {
     list->setContentSize({static_cast<float>(static_cast<int>(block.width)), static_cast<float>(y)});
     pHeroList = list;
 
-    // opened towards the last pair the coins can buy (at the top when there is none)
-    const float towards = block.height / 2 * static_cast<float>(GetBuyEnableHeroId() - 1);
-    ListPopupFrame::AddList(bg, list, kListView, {0, kListView.height - static_cast<float>(y) + towards});
+    // opened towards the last pair the coins can buy (at the top when there is none); half a block
+    // a pair falls short of it from pair 9 on, so never less than shows that pair whole at the bottom
+    const int towardsId = GetBuyEnableHeroId();
+    const float towards = block.height / 2 * static_cast<float>(towardsId - 1);
+    float offset = kListView.height - static_cast<float>(y) + towards;
+    if (const engine::Node* target = list->getChildByTag(towardsId + kTagBlockBase))
+        offset = std::max(offset, -target->getPositionY());
+    ListPopupFrame::AddList(bg, list, kListView, {0, offset});
 }
 
 void GameHeroManager::UpdateHeroList() {

@@ -157,23 +157,37 @@ TEST_F(HeroListTest, AMainSceneReplacedUnderTheOpenListLeavesNothingBehind) {
 struct OffsetCase {
     double coins;
     int lastAffordable;                     // 1 when none: the list opens at the top
+    bool halfABlockAPair;                   // the list's own pace still shows the pair
 };
 
 void PrintTo(const OffsetCase& c, std::ostream* out) { *out << c.coins << " coins"; }
 
 class HeroListOffsetTest : public HeroListTest, public ::testing::WithParamInterface<OffsetCase> {};
 
-TEST_P(HeroListOffsetTest, TheListOpensScrolledTowardsTheLastAffordablePair) {
+// towards the pair at half a block a pair, as far as that shows it; from pair 9 on it would fall
+// below the view, so the list goes far enough that the pair stands whole at the view's bottom
+TEST_P(HeroListOffsetTest, TheListOpensScrolledToShowTheLastAffordablePair) {
     StartMain();
     SetCoins(GetParam().coins);
     OpenList();
     const float top = kViewHeight - kPairs * kBlockPitch;
-    EXPECT_FLOAT_EQ(View()->getContentOffset().y, top + 46 * (GetParam().lastAffordable - 1));
+    if (GetParam().halfABlockAPair) {
+        EXPECT_FLOAT_EQ(View()->getContentOffset().y, top + 46 * (GetParam().lastAffordable - 1));
+    }
+    engine::Sprite* block = BlockContent(GetParam().lastAffordable);
+    ASSERT_NE(block, nullptr);
+    const float low = block->convertToWorldSpace({0, 0}).y;
+    const float high = block->convertToWorldSpace({0, block->getContentSize().height}).y;
+    const float viewLow = View()->convertToWorldSpace({0, 0}).y;
+    EXPECT_GE(low, viewLow - 0.01f) << "the pair is not below the view";
+    EXPECT_LE(high, viewLow + kViewHeight + 0.01f) << "nor above it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Wallets, HeroListOffsetTest,
-                         ::testing::Values(OffsetCase{0, 1}, OffsetCase{199, 1}, OffsetCase{1000, 5},
-                                           OffsetCase{4000000, 24}),
+                         ::testing::Values(OffsetCase{0, 1, true}, OffsetCase{199, 1, true},
+                                           OffsetCase{1000, 5, true}, OffsetCase{5000, 8, true},
+                                           OffsetCase{8000, 9, false}, OffsetCase{12000, 10, false},
+                                           OffsetCase{50000, 13, false}, OffsetCase{4000000, 24, false}),
                          [](const auto& info) {
                              return "Coins" + std::to_string(static_cast<long>(info.param.coins));
                          });
