@@ -21,6 +21,8 @@ using namespace HeroListParts;
 namespace {
 constexpr float kFigureScale = 0.7f;        // characters, ball and shadow
 constexpr float kPass = 55;                 // how far the ball travels between the two
+constexpr float kBuyBadgeX = 0;             // the affordable mark on a buy button's top-left corner,
+constexpr float kBuyBadgeRise = 6;          // standing out above its rim
 const engine::Color3B kLockedPortrait{100, 100, 100};
 const engine::Color3B kLockedFigure{50, 50, 50};
 const engine::Color3B kLockedBall{20, 20, 20};
@@ -175,7 +177,14 @@ void GameHeroManager::MakeHeroBlock(engine::Sprite* block, HeroItem* item) {
             button->addChild(price);
         }
         item->HERO_AFFORDABLE = MoneyManager::getInstance()->GetCoin() >= item->HERO_PRICE;
-        if (item->HERO_AFFORDABLE) ListPopupFrame::AddBadge(button);
+        if (item->HERO_AFFORDABLE) {
+            ListPopupFrame::AddBadge(button);
+            // from five digits on the price fills the button: the badge sits on its top-left
+            // corner instead, clear of the coin at every price
+            if (engine::Node* badge = button->getChildByTag(ListPopupFrame::kTagBadge))
+                badge->setPosition(kBuyBadgeX, button->getContentSize().height - badge->getContentSize().height +
+                                                   kBuyBadgeRise);
+        }
     }
 }
 

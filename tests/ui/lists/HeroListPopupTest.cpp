@@ -192,6 +192,33 @@ INSTANTIATE_TEST_SUITE_P(Wallets, HeroListOffsetTest,
                              return "Coins" + std::to_string(static_cast<long>(info.param.coins));
                          });
 
+// every affordable pair's "!" sits clear of its coin and its price, however long the price
+TEST_F(HeroListTest, TheBadgeOfAnAffordablePairClearsItsCoinAndPriceAtEveryPrice) {
+    StartMain();
+    SetCoins(4000000);   // every locked pair affordable: prices from 200 to 4,000,000
+    OpenList();
+    const auto box = [](const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node->convertToWorldSpace({size.width, size.height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    for (int id = 2; id <= kPairs; ++id) {
+        SCOPED_TRACE("pair " + std::to_string(id));
+        ScrollButtonLayer* button = BlockButton(id);
+        ASSERT_NE(button, nullptr);
+        engine::Node* badge = button->getChildByTag(192);
+        engine::Sprite* coin = SpriteIn(button, "coin.png");
+        engine::Label* price = nullptr;
+        for (engine::Node* child : button->getChildren())
+            if (auto* label = dynamic_cast<engine::Label*>(child)) price = label;
+        ASSERT_TRUE(badge && coin && price);
+        EXPECT_FALSE(box(badge).intersectsRect(box(coin))) << "the badge covers the coin at " << price->getString();
+        EXPECT_FALSE(box(badge).intersectsRect(box(price))) << "the badge covers " << price->getString();
+        EXPECT_FALSE(box(coin).intersectsRect(box(price)));
+    }
+}
+
 // ---- blocks by state ------------------------------------------------------------------------------
 
 TEST_F(HeroListTest, ALockedPairIsGreyUnnamedAndStill) {

@@ -68,6 +68,13 @@ TEST_P(HeroListShotTest, AFreshProfile) {
     Shoot("hero_list_fresh");
 }
 
+TEST_P(HeroListShotTest, PricesOfTenThousandAndMoreAffordable) {
+    StartMain();
+    SetCoins(60000);   // up to pair 13 (50,000): badges beside five-digit prices
+    OpenList();
+    Shoot("hero_list_rich");
+}
+
 TEST_P(HeroListShotTest, SeveralPairsBoughtAndThePotFull) {
     OpenPairs({2, 3, 4}, true);
     OpenPairs({5, 6}, false);
