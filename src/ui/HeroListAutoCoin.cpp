@@ -16,7 +16,6 @@
 using namespace HeroListParts;
 
 namespace {
-constexpr float kAreaY = 450;
 constexpr float kIconScale = 0.8f;          // the gem and coin beside the numbers
 constexpr float kCollectRowY = 45;
 constexpr float kPotLabelY = 28;

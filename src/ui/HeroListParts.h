@@ -12,6 +12,9 @@ constexpr int   kTagBlockBg = 200;          // a block's content, rebuilt whole
 constexpr int   kTagBlockBase = 500;        // a block is tagged with its hero id plus this
 constexpr int   kZFront = 1000;             // characters, ball and buttons in a block; floating coins
 
+// the pot area's bottom in the popup background (at the scene's origin once slid up)
+constexpr float kAreaY = 450;
+
 // the icon (drawn at the scale given) and the label side by side, 1 apart, centred across `in`
 inline void IconBesideLabel(const engine::Node* in, engine::Node* icon, float iconScale, engine::Node* label,
                             float iconY, float labelY) {

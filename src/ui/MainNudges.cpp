@@ -11,6 +11,8 @@
 #include "state/GameStageManager.h"
 #include "state/ScoreManager.h"
 #include "ui/GameHelper.h"
+#include "ui/HeroListParts.h"
+#include "ui/PopupKit.h"
 
 #include <iterator>
 #include <string>
@@ -19,6 +21,7 @@ namespace {
 constexpr int kGameCountLimit = 99999998;
 constexpr float kToastSeconds = 2.5f;
 constexpr float kSparkleDelay = 0.5f;
+constexpr float kPotTipGap = 4;
 constexpr int kFirstPointer = 3;
 
 struct Pointer {
@@ -32,6 +35,18 @@ constexpr Pointer kPointers[] = {
 
 void Toast(Main* main, const std::string& key) {
     GameHelper::getInstance()->ToastPopup(main, OrvikCommon::getInstance()->GetStringFromKey(key, key), kToastSeconds);
+}
+
+// the pot's tips stand below the pot, over the list, so the friends list's title and the pot's
+// buttons they point at stay in view
+void PotTip(Main* main, const std::string& key) {
+    Toast(main, key);
+    engine::Node* toast = main->getChildByTag(PopupKit::kTagToast);
+    if (!toast) return;
+    float wordsTop = toast->getContentSize().height;
+    for (const engine::Node* words : toast->getChildren())
+        wordsTop = words->getPositionY() + words->getContentSize().height;
+    toast->setPositionY(HeroListParts::kAreaY - kPotTipGap - wordsTop);
 }
 }
 
@@ -109,13 +124,13 @@ void Main::StatAutoCoinTutorial() {
     GameHeroManager* heroes = GameHeroManager::getInstance();
     const int step = heroes->GetAutoCoinGuideNum();
     if (step == 0) {
-        Toast(this, "autocoin_desc");
+        PotTip(this, "autocoin_desc");
         scheduleOnce([this](float elapsed) { AutoCoinTutorial1(elapsed); }, kToastSeconds, "AutoCoinTutorial1");
     } else if (step == 1) {
-        Toast(this, "max_coin");
+        PotTip(this, "max_coin");
         scheduleOnce([this](float elapsed) { AutoCoinTutorial2(elapsed); }, kToastSeconds, "AutoCoinTutorial2");
     } else if (step == 2) {
-        Toast(this, "autocoin_game");
+        PotTip(this, "autocoin_game");
         heroes->IncreaseAutoCoinGuideNum();
     }
 }

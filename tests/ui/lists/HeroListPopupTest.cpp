@@ -219,6 +219,37 @@ TEST_F(HeroListTest, TheBadgeOfAnAffordablePairClearsItsCoinAndPriceAtEveryPrice
     }
 }
 
+// each tip of the pot tutorial stands below the pot, over the list: the list's title and the pot's
+// buttons it points at stay in view
+class HeroListPotTipTest : public HeroListTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeroListPotTipTest, ThePotTipCoversNeitherTheTitleNorThePot) {
+    StartMain();
+    GameHeroManager::getInstance()->pGameHeroData->nAtutoCoinGuide = GetParam();
+    OpenList();
+    h().advance(0.5);   // the tip faded in, the list slid up
+    const auto box = [](const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node->convertToWorldSpace({size.width, size.height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    engine::Node* toast = main()->getChildByTag(PopupKit::kTagToast);
+    ASSERT_NE(toast, nullptr) << "the tip shows";
+    engine::Label* words = nullptr;
+    for (engine::Node* child : toast->getChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(child)) words = label;
+    ASSERT_NE(words, nullptr);
+    engine::Label* title = LabelIn(Frame(), PopupKit::Text("character", "Friends"));
+    engine::Node* pot = Frame()->getChildByTag(180);
+    ASSERT_TRUE(title && pot);
+    EXPECT_FALSE(box(words).intersectsRect(box(title))) << "the tip covers the title";
+    EXPECT_FALSE(box(words).intersectsRect(box(pot))) << "the tip covers the pot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HeroListPotTipTest, ::testing::Values(0, 1, 2),
+                         [](const auto& info) { return "Step" + std::to_string(info.param); });
+
 // ---- blocks by state ------------------------------------------------------------------------------
 
 TEST_F(HeroListTest, ALockedPairIsGreyUnnamedAndStill) {

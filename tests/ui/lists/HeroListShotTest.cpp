@@ -7,6 +7,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "data/GameHeroData.h"
 #include "state/GameHeroManager.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,13 @@ TEST_P(HeroListShotTest, PricesOfTenThousandAndMoreAffordable) {
     SetCoins(60000);   // up to pair 13 (50,000): badges beside five-digit prices
     OpenList();
     Shoot("hero_list_rich");
+}
+
+TEST_P(HeroListShotTest, ThePotTutorialsFirstTip) {
+    StartMain();
+    GameHeroManager::getInstance()->pGameHeroData->nAtutoCoinGuide = 0;
+    OpenList();
+    Shoot("hero_list_pot_tip");
 }
 
 TEST_P(HeroListShotTest, SeveralPairsBoughtAndThePotFull) {
