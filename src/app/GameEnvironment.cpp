@@ -68,13 +68,15 @@ bool SetUpGameEnvironment(const GameEnvironmentOptions& options, std::string& er
     // memory stays flat over a long session: nothing keeps what only tests read
     engine::setJournalsKept(options.keepJournals);
     if (!SetUpResources(error) || !SetUpWritableFolder(options.dataDir, error)) return false;
-    if (options.seed) engine::seedRandom(*options.seed);
+    // unseeded, every session plays a game of its own; the seed is kept for its record
+    engine::seedRandom(options.seed.value_or(engine::entropySeed()));
     if (options.startTime) engine::Clock::shared().set(*options.startTime);
 
     DesktopHostOptions host;
     host.language = options.language;
     host.country = options.country;
     host.writablePath = engine::FileUtils::shared().getWritablePath();
+    host.seed = engine::randomSeed();
     host.launchUrls = options.launchUrls;
     host.logCalls = options.logHost;
     host.keepJournal = options.keepJournals;

@@ -16,7 +16,7 @@ struct GameEnvironmentOptions {
     std::string             dataDir{};          // the writable folder; empty: the default one
     std::string             language{};         // empty: from the locale
     std::string             country{};
-    std::optional<uint32_t> seed{};
+    std::optional<uint32_t> seed{};             // none: one from the system's entropy
     std::optional<double>   startTime{};        // Unix seconds the engine clock starts at
     bool                    logHost = false;    // every host call on stderr
     bool                    launchUrls = false; // let the host open addresses in a browser

@@ -10,6 +10,7 @@
 #include "app/SessionRecorder.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/store/FileUtils.h"
 #include "engine/store/FolderLock.h"
 #include "engine/store/UserDefault.h"
@@ -133,8 +134,8 @@ int main(int argc, char** argv) {
     engine::SdlPlatform platform(engine::PlatformConfig{.headless = options.headless});
     if (!platform.open())
         return Failed(program, "cannot open a window or a headless screen (see the log above)", inWindow);
-    // unseeded, the game's random numbers start from the generator's own seed: so do the bot's
-    const uint32_t seed = options.seed.value_or(std::mt19937::default_seed);
+    // the session's seed, given or drawn: the record names it, and the bot plays from it too
+    const uint32_t seed = engine::randomSeed();
     SessionRecorder recorder;
     const bool recording = !options.record.empty();
     if (recording &&

@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/store/FileUtils.h"
+#include "host/HostPlayer.h"
 #include "platform/HostCalls.h"
 #include "platform/HostMethods.h"
 
@@ -10,6 +11,7 @@ DesktopHost::DesktopHost(DesktopHostOptions options)
     journal_.setEcho(options_.logCalls);
     journal_.setKept(options_.keepJournal);
     ResolveLocale();
+    playerId_ = options_.playerId.empty() ? SettlePlayerId(writablePath(), options_.seed) : options_.playerId;
 }
 
 DesktopHost* DesktopHost::Installed() { return dynamic_cast<DesktopHost*>(&HostBridge::Current()); }

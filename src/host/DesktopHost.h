@@ -11,6 +11,7 @@
 #include "host/HostJournal.h"
 #include "platform/HostBridge.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,7 +30,8 @@ struct DesktopHostOptions {
     double                  cloudLoadSeconds = 1.0; // clock time a cloud load takes
     std::vector<std::string> installedApps{};       // app ids isAppExisted reports as installed
     std::string             installedAppsFile{};    // more of them, one a line (optional)
-    std::string             playerId{};             // empty: derived from the writable folder
+    std::string             playerId{};             // empty: the one the writable folder keeps
+    uint32_t                seed = 0;               // the session's: a new install's player id is made from it
 };
 
 // how far the rewarded video that is playing has got
@@ -127,7 +129,6 @@ private:
     std::optional<std::string> ShowAchievementScreen(const Args& args);
     void                    SettleSignIn();
     std::string             EntryTitle(const std::string& kind, const std::string& name);
-    std::string             StablePlayerId() const;
     // cloud copy
     std::optional<std::string> SaveCloud(const Args& args);
     std::optional<std::string> LoadCloud(const Args& args);
@@ -166,6 +167,7 @@ private:
     bool                    loading_ = false;
     std::string             dataOk_;
     std::string             userId_;
+    std::string             playerId_;              // settled at the start
     std::vector<std::string> openedUrls_;
     std::vector<std::string> refusedUrls_;
     Video                   video_;

@@ -1,4 +1,4 @@
-// The games-service simulation: sign-in that completes after a moment, a stable player id,
+// The games-service simulation: sign-in that completes after a moment, the install's player id,
 // achievements and best scores kept in <writable>/games_service.json, and the service's own
 // leaderboard and achievement screens showing what that file holds.
 #include "host/DesktopHost.h"
@@ -12,7 +12,6 @@
 #include "platform/HostMethods.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -75,16 +74,6 @@ std::string DesktopHost::EntryTitle(const std::string& kind, const std::string& 
     return *GetStringFromKey({kind + name, name});
 }
 
-std::string DesktopHost::StablePlayerId() const {
-    if (!options_.playerId.empty()) return options_.playerId;
-    // one id per data folder, the same on every run
-    uint64_t hash = 1469598103934665603ull;
-    for (const char c : writablePath()) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    char id[32];
-    std::snprintf(id, sizeof id, "g%017llu", static_cast<unsigned long long>(hash % 100000000000000000ull));
-    return id;
-}
-
 std::optional<std::string> DesktopHost::LogIn(const Args&) {
     SettleSignIn();
     if (signIn_.signedIn || signIn_.startedAt) return Done();
@@ -110,7 +99,7 @@ std::optional<std::string> DesktopHost::LoginCallDone(const Args&) {
 
 std::optional<std::string> DesktopHost::PlayerId(const Args&) {
     SettleSignIn();
-    return signIn_.signedIn ? StablePlayerId() : std::string(HostMethods::kNothingData);
+    return signIn_.signedIn ? playerId_ : std::string(HostMethods::kNothingData);
 }
 
 std::optional<std::string> DesktopHost::SetUser(const Args& args) {

@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
 #include "engine/base/Value.h"
+#include "host/HostPlayer.h"
 #include "host/JavaNatives.h"
 #include "host/JavaVm.h"
 #include "platform/HostCalls.h"
@@ -60,7 +61,10 @@ std::unique_ptr<JavaHost> JavaHost::Start(const DesktopHostOptions& options,
         error = "The Java host has no class " + activityClass + " (class path " + JavaVm::HostJarPath() + ").";
         return nullptr;
     }
-    if (!host->bridge_.CallStatic(kConfigure, kConfigureSignature, {OptionsJson(options, resourceRoots)})) {
+    // the install's player, settled as the desktop host settles it
+    DesktopHostOptions settled = options;
+    if (settled.playerId.empty()) settled.playerId = SettlePlayerId(options.writablePath, options.seed);
+    if (!host->bridge_.CallStatic(kConfigure, kConfigureSignature, {OptionsJson(settled, resourceRoots)})) {
         error = "The Java host " + activityClass + " could not be configured (see the log above).";
         return nullptr;
     }

@@ -7,10 +7,29 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// the options a record's header says its session started with
+std::vector<std::string> StartedWith(const std::string& record) {
+    const std::string marker = "# started with ";
+    const auto at = record.find(marker);
+    if (at == std::string::npos) return {};
+    std::istringstream line(record.substr(at + marker.size(), record.find('\n', at) - at - marker.size()));
+    std::vector<std::string> options;
+    for (std::string word; line >> word;) options.push_back(word);
+    return options;
+}
+
+// the files a session left, without the lock that names its process
+std::map<std::string, std::string> LeftIn(const std::string& data) {
+    std::map<std::string, std::string> files = ReadFolder(data);
+    files.erase(".lock");
+    return files;
+}
 
 TEST(RecordAndReplay, AReplayedSessionEndsInTheSameFilesByteForByte) {
     ASSERT_TRUE(std::filesystem::exists(ProgramPath())) << "build the quorvel target first";
@@ -43,6 +62,32 @@ TEST(RecordAndReplay, AReplayedSessionEndsInTheSameFilesByteForByte) {
     ASSERT_TRUE(files[0].count("UserDefault.json"));
     EXPECT_EQ(files[0].size(), files[1].size());
     for (const auto& [file, bytes] : files[0]) EXPECT_TRUE(files[1][file] == bytes) << file << " differs";
+}
+
+// unseeded, the session draws a seed of its own; its record names it, and the replay in a fresh
+// folder somewhere else is the same player and ends in the same store
+TEST(RecordAndReplay, AnUnseededSessionReplaysInAFreshFolderElsewhere) {
+    ASSERT_TRUE(std::filesystem::exists(ProgramPath())) << "build the quorvel target first";
+    TempFolder folder;
+    const std::string data = folder.path() + "/played/data", record = folder.path() + "/session.txt";
+    std::filesystem::create_directories(data);
+    const ProgramRun played = RunProgram({"--headless", "--autoplay", "--seconds", "240", "--data-dir", data,
+                                          "--record", record}, folder);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+
+    std::vector<std::string> replay = StartedWith(ReadAll(record));
+    ASSERT_GE(replay.size(), 4u) << ReadAll(record);
+    ASSERT_EQ(replay[0], "--seed");
+    const std::string elsewhere = folder.path() + "/somewhere/else/data";
+    replay.insert(replay.end(), {"--data-dir", elsewhere, "--script", record});
+    const ProgramRun replayed = RunProgram(replay, folder);
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+
+    const std::map<std::string, std::string> first = LeftIn(data), second = LeftIn(elsewhere);
+    ASSERT_TRUE(first.count("UserDefault.json"));
+    ASSERT_TRUE(first.count("games_service.json"));
+    EXPECT_EQ(first.size(), second.size());
+    for (const auto& [file, bytes] : first) EXPECT_TRUE(second.count(file) && second.at(file) == bytes) << file << " differs";
 }
 
 } // namespace

@@ -126,14 +126,16 @@ TEST_F(HostNotifications, LeftoversOfACrashedWriteAreRemovedWhenTheFileIsUsed) {
 }
 
 TEST_F(HostShares, AnImageThatIsNotAReadableRegularFileIsNotCopied) {
+    const std::set<std::string> before = FilesIn(folder_.path());
     for (const std::string& image : {(folder_.path() / "missing.png").string(), folder_.path().string(),
                                      std::string("/dev/null")}) {
         HostCallVoid(M::ShareSNS, {std::string("text"), image});
     }
     EXPECT_EQ(FilesIn(host_->sharesFolder()), (std::set<std::string>{"share-1.txt", "share-2.txt", "share-3.txt"}));
     // nothing else appeared in the writable folder
-    EXPECT_EQ(FilesIn(folder_.path()),
-              (std::set<std::string>{"shares", "shares/share-1.txt", "shares/share-2.txt", "shares/share-3.txt"}));
+    std::set<std::string> expected = before;
+    expected.insert({"shares", "shares/share-1.txt", "shares/share-2.txt", "shares/share-3.txt"});
+    EXPECT_EQ(FilesIn(folder_.path()), expected);
 }
 
 TEST_F(HostGamesFile, AchievementsAndBestScoresAreKept) {

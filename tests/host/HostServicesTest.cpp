@@ -3,7 +3,12 @@
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
+#include "host/HostPlayer.h"
 #include "platform/HostCalls.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace M = HostMethods;
 
@@ -97,15 +102,48 @@ TEST_F(HostSignIn, SignInCompletesAfterTheClockMoves) {
     EXPECT_EQ(HostCallString(M::GetGoogleIdFromJava, {}, ""), id);
 }
 
-TEST_F(HostSignIn, PlayersOfDifferentDataFoldersDiffer) {
-    ScratchFolder other;
-    std::vector<std::string> ids;
-    for (const std::string& path : {folder_.slash(), other.slash()}) {
-        Start({.writablePath = path, .signInSeconds = 0});
+// an install's player: made once from the seed of its first session, kept in the folder for good
+TEST_F(HostSignIn, AnInstallKeepsThePlayerItsFirstSessionMade) {
+    const auto playerOf = [&](const std::filesystem::path& folder, uint32_t seed) {
+        Start({.writablePath = folder.string() + "/", .signInSeconds = 0, .seed = seed});
         HostCallVoid(M::GooglePlusLogIn);
-        ids.push_back(HostCallString(M::GetGoogleIdFromJava, {}, ""));
+        return HostCallString(M::GetGoogleIdFromJava, {}, "");
+    };
+    ScratchFolder first, second, third;
+    const std::string one = playerOf(first.path(), 1);
+    EXPECT_EQ(one.size(), 18u);
+    EXPECT_EQ(one[0], 'g');
+    // another install, another seed: another player; the same seed anywhere: the same player
+    EXPECT_NE(playerOf(second.path(), 2), one);
+    EXPECT_EQ(playerOf(third.path(), 1), one);
+    // later sessions play other seeds, and the folder (or a copy of it elsewhere) keeps its player
+    EXPECT_EQ(playerOf(first.path(), 99), one);
+    ScratchFolder copy;
+    std::filesystem::copy(first.path(), copy.path(), std::filesystem::copy_options::recursive |
+                                                          std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(playerOf(copy.path(), 5), one);
+}
+
+// a folder played before the host kept ids keeps the one its path always gave
+TEST_F(HostSignIn, AFolderPlayedBeforeKeepsItsPlayer) {
+    // as the host has always derived it
+    EXPECT_EQ(PlayerIdOfPath("/home/ana/.local/share/quorvel/"), "g45047541630745592");
+    for (const char* earlier : {"UserDefault.json", "games_service.json"}) {
+        ScratchFolder old;
+        std::ofstream(old.path() / earlier) << "{\"achievements\":{\"a1\":true}}";
+        for (const uint32_t seed : {3u, 4u}) {
+            Start({.writablePath = old.slash(), .signInSeconds = 0, .seed = seed});
+            HostCallVoid(M::GooglePlusLogIn);
+            EXPECT_EQ(HostCallString(M::GetGoogleIdFromJava, {}, ""), PlayerIdOfPath(old.slash())) << earlier;
+        }
     }
-    EXPECT_NE(ids[0], ids[1]);
+    // what the service file held stays in it
+    ScratchFolder old;
+    std::ofstream(old.path() / "games_service.json") << "{\"achievements\":{\"a1\":true}}";
+    Start({.writablePath = old.slash()});
+    std::ifstream in(old.path() / "games_service.json");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("\"a1\":true"), std::string::npos) << text;
 }
 
 TEST_F(HostApp, BusyIndicatorConsentAndCloseAreKept) {

@@ -59,15 +59,18 @@ TEST(ClockTest, RealTimeComesFromTheSystemOrFromTheSourceATestGives) {
     EXPECT_LT(clock.realSeconds(), first + 60);
 }
 
-TEST(RandomTest, UnseededIsTheStandardDefaultAndSeedingRepeats) {
-    std::mt19937 reference(5489u);
-    EXPECT_EQ(engine::random()(), reference());
+TEST(RandomTest, UnseededStartsFromAReportedSeedAndSeedingRepeats) {
+    // the seed it drew for itself replays its draws
+    const uint32_t first = engine::random()();
+    std::mt19937 reference(engine::randomSeed());
+    EXPECT_EQ(first, reference());
 
     seedRandom(7);
     const uint32_t a1 = engine::random()(), a2 = engine::random()();
     seedRandom(7);
     EXPECT_EQ(engine::random()(), a1);
     EXPECT_EQ(engine::random()(), a2);
+    EXPECT_EQ(engine::randomSeed(), 7u);
     seedRandom(8);
     EXPECT_NE(engine::random()(), a1);
 }

@@ -1,9 +1,8 @@
-// GamesService — the games-service simulation: sign-in that completes after a moment, a stable
+// GamesService — the games-service simulation: sign-in that completes after a moment, the install's
 // player id, achievements and best scores kept in <writable>/games_service.json, and the
 // service's own leaderboard and achievement screens showing what that file holds.
 package com.orvikstudio.quorvel;
 
-import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.LinkedHashMap;
 import java.util.List;
@@ -17,9 +16,8 @@ final class GamesService {
         String text(String key, String english);
     }
 
-    private final String writablePath;
     private final String file;
-    private final String fixedPlayerId;
+    private final String playerId;     // the install's, settled by the native side
     private final double signInSeconds;
     private final Resources resources;
     private final Texts texts;
@@ -30,9 +28,8 @@ final class GamesService {
     private String userId = "";
 
     GamesService(HostOptions options, Resources resources, Texts texts) {
-        writablePath = options.writablePath;
-        file = writablePath + "games_service.json";
-        fixedPlayerId = options.playerId;
+        file = options.writablePath + "games_service.json";
+        playerId = options.playerId;
         signInSeconds = options.signInSeconds;
         this.resources = resources;
         this.texts = texts;
@@ -65,7 +62,7 @@ final class GamesService {
 
     String playerId() {
         settleSignIn();
-        return signedIn ? stablePlayerId() : NOTHING_DATA;
+        return signedIn ? playerId : NOTHING_DATA;
     }
 
     void setUserId(String id) { userId = id == null ? "" : id; }
@@ -125,14 +122,6 @@ final class GamesService {
         signInStartedAt = null;
         attemptOver = true;
         signedIn = true;
-    }
-
-    // one id per data folder, the same on every run and on either host
-    private String stablePlayerId() {
-        if (!fixedPlayerId.isEmpty()) return fixedPlayerId;
-        long hash = 1469598103934665603L;
-        for (byte b : writablePath.getBytes(StandardCharsets.UTF_8)) hash = (hash ^ (b & 0xFF)) * 1099511628211L;
-        return String.format(java.util.Locale.ROOT, "g%017d", Long.remainderUnsigned(hash, 100000000000000000L));
     }
 
     // the configured entries (name, id) in their order, then any id the file holds that they do not name

@@ -18,7 +18,7 @@ final class HostOptions {
     final double cloudLoadSeconds;  // clock time a cloud load takes
     final List<String> installedApps;
     final String installedAppsFile;
-    final String playerId;          // empty: derived from the writable folder
+    final String playerId;          // the install's player id
 
     // from the configure text; a missing key, a key of the wrong kind or text that is not a JSON
     // object leaves the default
