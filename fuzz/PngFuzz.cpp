@@ -1,13 +1,15 @@
-// The PNG reader: any bytes are walked and, when the walk finds a PNG it reads, decoded, without a
-// fault; a file found readable either decodes or is refused as malformed, with a reason. Each input
+// The PNG reader: any bytes are walked and, when the walk finds a PNG it reads, decoded both ways
+// (into rows, and in place where it can), without a fault; a file found readable either decodes or
+// is refused as malformed, with a reason. Each input
 // is read as it is and again with its chunks' CRCs made right, so that damage reaches past the CRC
 // checks into the header, the palette and the image data.
 #include "FuzzSupport.h"
 
 #include "engine/backend/PngReader.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -24,8 +26,17 @@ void Read(const uint8_t* data, size_t size) {
     if (pixels > (std::size_t{1} << 22)) return;
     std::vector<uint8_t> rgba(pixels * 4);
     const engine::PngStatus decoded = reader.decode(rgba.data(), static_cast<std::size_t>(reader.width()) * 4);
-    if (decoded == engine::PngStatus::Unsupported) fuzz::Broken("a readable file turned unsupported");
+    if (decoded != engine::PngStatus::Ok && decoded != engine::PngStatus::Malformed) fuzz::Broken("a readable file turned unreadable");
     if (decoded == engine::PngStatus::Malformed && reader.error().empty()) fuzz::Broken("a refusal gives no reason");
+    // in place, in a buffer of exactly the size it asks for, so the address checks see its edges
+    engine::PngReader again(data, size);
+    if (const std::size_t room = again.inPlaceSize()) {
+        std::vector<uint8_t> buffer(room);
+        const engine::PngStatus inPlace = again.decodeInPlace(buffer.data(), room);
+        if (inPlace != decoded) fuzz::Broken("decoding in place and into rows disagree");
+        if (inPlace == engine::PngStatus::Ok && !std::equal(rgba.begin(), rgba.end(), buffer.begin()))
+            fuzz::Broken("decoding in place gives other pixels");
+    }
 }
 
 uint32_t Word(const uint8_t* at) { return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3]; }
@@ -36,7 +47,7 @@ std::vector<uint8_t> WithRightCrcs(const uint8_t* data, size_t size) {
     for (size_t at = 8; at + 12 <= size;) {
         const size_t length = Word(data + at);
         if (length > size - at - 12) break;
-        const uint32_t crc = static_cast<uint32_t>(crc32(0, data + at + 4, static_cast<uInt>(4 + length)));
+        const uint32_t crc = libdeflate_crc32(0, data + at + 4, 4 + length);
         for (int i = 0; i < 4; ++i) fixed[at + 8 + length + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
         at += 12 + length;
     }

@@ -1,5 +1,5 @@
-// DeflateFormat — the fixed tables of the deflate format (RFC 1951) that both the deflater and the
-// inflater read: what each length and distance code stands for, and the order code lengths come in.
+// DeflateFormat — the fixed tables of the deflate format (RFC 1951) that the deflater reads: what
+// each length and distance code stands for, and the order code lengths come in.
 #pragma once
 
 #include <cstdint>

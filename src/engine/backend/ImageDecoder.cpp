@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -73,15 +72,6 @@ SurfacePtr copyPart(const SDL_Surface* surface, const SDL_Rect& part) {
     return copy;
 }
 
-bool hasPngName(const std::string& path) {
-    static constexpr char kEnd[] = ".png";
-    constexpr std::size_t n = sizeof kEnd - 1;
-    if (path.size() < n) return false;
-    for (std::size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(path[path.size() - n + i])) != kEnd[i]) return false;
-    return true;
-}
-
 // an RGBA32 surface over pixels from SDL_SIMDAlloc, which it frees as its own
 SurfacePtr surfaceOwning(void* pixels, int width, int height) {
     if (!pixels) return nullptr;
@@ -96,15 +86,16 @@ SurfacePtr surfaceOwning(void* pixels, int width, int height) {
 }
 
 // A PNG read by our own reader straight into the layout textures take: true when the file was its
-// to read, `out` then holding the surface or why there is none. Files it does not read (interlaced,
-// 16-bit, one it cannot open) are left to SDL_image.
+// to read (its bytes begin as a PNG's, whatever its name), `out` then holding the surface or why
+// there is none; a PNG it refuses goes nowhere else. Other files, and one it cannot open, are left
+// to SDL_image.
 bool readOwnPng(const std::string& path, DecodedImage& out) {
     std::vector<uint8_t> file;
-    if (!hasPngName(path) || !FileUtils::readBytes(path, file)) return false;
+    if (!FileUtils::readBytes(path, file)) return false;
     PngReader reader(file.data(), file.size());
-    if (reader.status() == PngStatus::Unsupported) return false;
+    if (reader.status() == PngStatus::NotPng) return false;
     if (reader.status() == PngStatus::Ok) {
-        // an RGBA image decodes in its surface's own memory, a little larger than its pixels: no
+        // most images decode in their surface's own memory, a little larger than their pixels: no
         // temporary of a screen's size beside it while several workers decode at once
         const std::size_t pitch = static_cast<std::size_t>(reader.width()) * 4;
         const std::size_t inPlace = reader.inPlaceSize();

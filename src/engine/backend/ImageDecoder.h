@@ -36,8 +36,9 @@ struct DecodedImage {
 bool                    readPngSize(const std::string& path, int& width, int& height);
 
 // decoding now, on the calling thread; only the box around what shows is kept (one texel of it for
-// an image of one colour), so a mostly empty image costs the memory of what it shows. A file named
-// .png is read by PngReader straight into RGBA32; SDL_image reads what that leaves, and the rest
+// an image of one colour), so a mostly empty image costs the memory of what it shows. A file whose
+// bytes are a PNG is read by PngReader straight into RGBA32 (or refused by it); SDL_image reads the
+// other formats
 DecodedImage            decodeImage(const std::string& path);
 
 class ImageDecoder {

@@ -1,6 +1,6 @@
 // ImageLibrary — SDL_image's loader, for the image files the engine's own PNG reader leaves to it.
 //
-// The game's own images never need it (the reader reads every PNG they are), so SDL_image and
+// The game's own images never need it (the reader reads every PNG), so SDL_image and
 // its codecs are loaded when such a file is first met rather than before main. Loaded once for
 // the process, by whichever thread asks first, it stays until the process ends.
 #pragma once

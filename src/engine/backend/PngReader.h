@@ -1,17 +1,17 @@
 // PngReader — a whole PNG file held in memory, decoded straight into RGBA32 (R, G, B, A bytes in
 // memory) at the caller's rows, so no conversion pass follows. Read in two steps: the chunks are
-// walked and checked first (size, kind, supported or not), then the pixels are decoded into memory
-// the caller provides.
+// walked and checked first (size, limits, soundness), then the pixels are decoded into memory the
+// caller provides.
 //
-// Read: 8-bit grey, RGB, palette, grey + alpha and RGBA; grey and palette also at 1, 2 and 4 bits;
-// tRNS for grey, RGB and palette. Not read ("unsupported", for the caller to hand elsewhere):
-// interlaced and 16-bit images. Anything else amiss (a bad CRC, a bad stream, too much or too little
-// image data, a critical chunk it does not know) makes the file malformed.
+// Reads every PNG: each colour type at each of its bit depths, interlaced or not, with tRNS for
+// grey, RGB and palette; 16-bit samples are rounded to 8 bits and their colour key matched at full
+// depth, as libpng reads them. Bytes that do not begin as a PNG are "not a PNG" (for the caller to
+// hand elsewhere); anything amiss in one that does (a bad CRC, a bad stream, too much or too little
+// image data, a critical chunk it does not know) makes it malformed.
 //
-// Limits, checked before anything is allocated: each side at most kMostSide pixels, at most
-// kMostPixels pixels (256 MB of RGBA), and no more image data than the compressed bytes could
-// hold. Decoding takes one temporary of about the filtered rows' size (plus the compressed data
-// when it comes in several chunks).
+// Limits, checked as the header is read, before anything else is looked at or allocated: each side
+// at most kMostSide pixels and at most kMostPixels pixels (256 MB of RGBA); then no more image data
+// than the compressed bytes could hold. The rows are inflated by libdeflate into their known size.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +23,8 @@ namespace engine {
 
 enum class PngStatus {
     Ok,
-    Unsupported,            // a PNG this reader does not decode
+    NotPng,                 // the bytes are not a PNG at all
+    TooLarge,               // a PNG past the reader's limits: refused, and nobody else should try
     Malformed,              // not a whole, sound PNG: error() says why
 };
 
@@ -42,11 +43,12 @@ public:
     int                 height() const { return height_; }
 
     // the pixels as RGBA32 rows, `pitch` bytes apart (at least width * 4) from `rgba`; Ok, or
-    // Malformed with error() set (the rows then hold no image)
+    // Malformed with error() set (the rows then hold no image). Takes a temporary of the size of
+    // the file's filtered rows.
     PngStatus           decode(uint8_t* rgba, std::size_t pitch);
-    // without a temporary, for RGBA at 8 bits: the bytes a buffer needs to have the image's
-    // filtered rows inflated into it and unfiltered there (0 for other images), and the decoding
-    // into it, rows width * 4 bytes apart from its start
+    // without a temporary, for images that are not interlaced and of at most 8 bits a sample: the
+    // bytes a buffer needs to have the filtered rows inflated into it and turned into pixels there
+    // (0 for other images), and the decoding into it, rows width * 4 bytes apart from its start
     std::size_t         inPlaceSize() const;
     PngStatus           decodeInPlace(uint8_t* buffer, std::size_t capacity);
 
@@ -54,12 +56,19 @@ private:
     struct Span {
         std::size_t     at, size;
     };
+    // the image's rows as a pass sends them: every pixel of the whole image, or one of Adam7's
+    // seven passes (pixels x0 + i * dx of rows y0 + j * dy)
+    struct Pass {
+        std::size_t     x0, y0, dx, dy, width, height;
+    };
 
     void                walkChunks();
     bool                readHeader(const uint8_t* data, std::size_t size);
     void                readPalette(const uint8_t* data, std::size_t size);
     void                readTransparency(const uint8_t* data, std::size_t size);
     bool                fail(PngStatus status, const char* why);
+    std::vector<Pass>   passes() const;
+    std::size_t         filteredSize() const;
     // the image data inflated into `rows` (joined first into `joined` when in several chunks)
     bool                inflateRows(uint8_t* rows, std::size_t filtered, std::vector<uint8_t>& joined);
 
@@ -70,6 +79,7 @@ private:
 
     int                 width_ = 0, height_ = 0;
     int                 depth_ = 0, colourType_ = 0;
+    bool                interlaced_ = false;
     std::vector<Span>   data_;                  // the IDAT chunks' data, in order
     std::size_t         dataSize_ = 0;
     // what each index (palette) or grey level stands for, as RGBA bytes; palette entries past the

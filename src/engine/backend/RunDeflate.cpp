@@ -1,7 +1,8 @@
 #include "engine/backend/RunDeflate.h"
 
-#include "engine/backend/Adler32.h"
 #include "engine/backend/DeflateFormat.h"
+
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <array>
@@ -250,7 +251,7 @@ std::size_t blockBits(const uint32_t* counts, const BlockCodes& codes) {
 RunDeflate::RunDeflate(std::size_t expectedBytes) { tokens_.reserve(expectedBytes / 8); }
 
 void RunDeflate::add(const uint8_t* in, std::size_t size) {
-    adler_ = adlerOf(adler_, in, size);
+    adler_ = libdeflate_adler32(adler_, in, size);
     added_ += size;
     const std::array<uint8_t, 259>& lengthCode = lengthCodes();
     for (std::size_t i = 0; i < size;) {

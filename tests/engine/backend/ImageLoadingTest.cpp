@@ -10,6 +10,11 @@
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
 
+#include <sys/resource.h>
+
+#include <SDL_image.h>
+
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -147,9 +152,9 @@ TEST_F(ImageLoadingTest, ReplacingASceneGivesBackWhatOnlyItShowed) {
     EXPECT_NE(cache.getTextureForKey("new.png"), nullptr);
 }
 
-// A PNG is read by the engine's own reader, whatever the case of its name; what that reader leaves
-// (an interlaced file) SDL_image still decodes, and other names go to SDL_image as they did.
-TEST_F(ImageLoadingTest, PngsAreReadByTheirNameAndWhatTheReaderLeavesStillDecodes) {
+// A PNG is read by the engine's own reader whatever its name (an interlaced one too), and a PNG it
+// refuses goes nowhere else; what is not a PNG, even under a .png name, SDL_image reads.
+TEST_F(ImageLoadingTest, EveryPngGoesThroughTheReaderAndOnlyOtherFormatsToSdlImage) {
     using png_test::Assemble;
     using png_test::Bytes;
     // 2 x 1 RGBA, red then blue; interlaced, the red pixel is the first pass and the blue the sixth
@@ -166,6 +171,12 @@ TEST_F(ImageLoadingTest, PngsAreReadByTheirNameAndWhatTheReaderLeavesStillDecode
     write("interlaced.png", interlaced);
     write("comment.PNG", badComment);
     write("comment.image", badComment);
+    // a JPEG under a PNG's name
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(green, nullptr);
+    SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SaveJPG(green, path("photo.png").c_str(), 95), 0) << IMG_GetError();
+    SDL_FreeSurface(green);
 
     const engine::DecodedImage two = engine::decodeImage(path("interlaced.png"));
     ASSERT_NE(two.surface, nullptr) << two.error;
@@ -173,12 +184,37 @@ TEST_F(ImageLoadingTest, PngsAreReadByTheirNameAndWhatTheReaderLeavesStillDecode
     const auto* p = static_cast<const uint8_t*>(two.surface->pixels);
     EXPECT_EQ(Bytes(p, p + 8), (Bytes{255, 0, 0, 255, 0, 0, 255, 255}));
 
-    const engine::DecodedImage refused = engine::decodeImage(path("comment.PNG"));
+    for (const char* name : {"comment.PNG", "comment.image"}) {
+        const engine::DecodedImage refused = engine::decodeImage(path(name));
+        EXPECT_EQ(refused.surface, nullptr) << name;
+        EXPECT_EQ(refused.error, "a chunk's CRC is wrong") << name;
+    }
+    const engine::DecodedImage photo = engine::decodeImage(path("photo.png"));
+    ASSERT_NE(photo.surface, nullptr) << photo.error;
+    EXPECT_EQ(photo.whole.x, 16);
+    const auto* q = static_cast<const uint8_t*>(photo.surface->pixels);
+    EXPECT_TRUE(q[0] < 10 && q[1] > 245 && q[2] < 10 && q[3] == 255) << int(q[0]) << " " << int(q[1]) << " " << int(q[2]);
+}
+
+// A tiny file that claims the largest image is refused from its header: nothing is allocated for
+// it and nobody else is asked to try.
+TEST_F(ImageLoadingTest, ASizeBombIsRefusedAtOnceAndCostsNoMemory) {
+    using png_test::Bytes;
+    const Bytes bomb = png_test::Assemble({png_test::Header(16384, 16384, 8, 6), {"IDAT", png_test::Pack(Bytes(64, 0), png_test::kPackings[2])}, {"IEND", {}}});
+    ASSERT_LT(bomb.size(), 100u);
+    writeFile("bomb.png", std::string(bomb.begin(), bomb.end()));
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const auto started = std::chrono::steady_clock::now();
+    const engine::DecodedImage refused = engine::decodeImage(path("bomb.png"));
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
     EXPECT_EQ(refused.surface, nullptr);
-    EXPECT_EQ(refused.error, "a chunk's CRC is wrong");
-    const engine::DecodedImage otherName = engine::decodeImage(path("comment.image"));
-    ASSERT_NE(otherName.surface, nullptr) << otherName.error;
-    EXPECT_TRUE(otherName.coverage.uniform);
+    EXPECT_EQ(refused.error, "too large");
+    EXPECT_LT(ms, 10.0);
+    // the peak of what the process held, in kilobytes
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 10 * 1024);
 }
 
 } // namespace

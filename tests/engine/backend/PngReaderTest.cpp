@@ -1,7 +1,7 @@
 // The PNG reader decodes every kind of file it takes on to the RGBA bytes SDL_image gives for it
 // (and to the pixels the file was made of): each colour type and depth, transparency, each row
-// filter, every way zlib may pack the rows; and it tells a file it does not read (interlaced,
-// 16-bit) from a damaged one, which it refuses without crashing whatever the damage.
+// filter, every way zlib may pack the rows; and it tells bytes that are not a PNG from a damaged
+// PNG or one past its limits, which it refuses without crashing whatever the damage.
 #include "PngChunks.h"
 
 #include "engine/backend/PngReader.h"
@@ -264,9 +264,11 @@ TEST_P(PngReaderFiles, DecodeToThePixelsTheyHoldAndAsSdlImageReadsThem) {
     const Read read = ReadPng(file);
     ASSERT_EQ(read.status, engine::PngStatus::Ok) << read.error;
     EXPECT_TRUE(read.rgba == image.expected());
-    // RGBA also decodes where its rows were inflated, to the same pixels
+    // it also decodes where its rows were inflated, to the same pixels: in a buffer no larger than
+    // its pixels (a byte a row more for RGBA, and a few spare), so no temporary sits beside them
     engine::PngReader inPlace(file.data(), file.size());
-    EXPECT_EQ(inPlace.inPlaceSize() > 0, c.format.type == 6 && c.format.depth == 8);
+    EXPECT_GT(inPlace.inPlaceSize(), 0u);
+    EXPECT_LE(inPlace.inPlaceSize(), static_cast<std::size_t>(c.w * 4 + (c.format.type == 6)) * c.h + 16);
     if (const std::size_t room = inPlace.inPlaceSize()) {
         Bytes buffer(room, 0xcd);
         ASSERT_EQ(inPlace.decodeInPlace(buffer.data(), room), engine::PngStatus::Ok) << inPlace.error();
@@ -386,11 +388,11 @@ TEST_F(PngReaderDamage, EachFaultGivesItsOutcome) {
         engine::PngStatus status;
         const char* error;          // how the error begins
     };
-    const engine::PngStatus kBad = engine::PngStatus::Malformed, kOther = engine::PngStatus::Unsupported;
+    const engine::PngStatus kBad = engine::PngStatus::Malformed, kLarge = engine::PngStatus::TooLarge;
     const Fault faults[] = {
-        {"not a PNG", [] { return Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}; }, kBad, "not a PNG file"},
+        {"not a PNG", [] { return Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}; }, engine::PngStatus::NotPng, "not a PNG file"},
         {"a flipped CRC", [&] { Bytes f = Assemble(chunks); f[f.size() - 13] ^= 1; return f; }, kBad, "a chunk's CRC is wrong"},
-        {"a flipped Adler-32", data(flippedAdler), kBad, "the image data: the check sum is wrong"},
+        {"a flipped Adler-32", data(flippedAdler), kBad, "the image data: not a sound zlib stream"},
         {"damaged code lengths", data(badCodes), kBad, "the image data: "},
         {"a row too many", data(Pack(oneRowMore, kPackings[2])), kBad, "the image data: more data than the image holds"},
         {"a row too few", data(Pack(oneRowLess, kPackings[2])), kBad, "the image data: less data than the image holds"},
@@ -411,9 +413,11 @@ TEST_F(PngReaderDamage, EachFaultGivesItsOutcome) {
         // before anything is allocated for it
         {"a huge stated size", edited([](auto& c) { c[0] = Header(16384, 4096, 8, 6); }), kBad,
          "too little image data for the image's size"},
-        {"past the reader's limits", edited([](auto& c) { c[0] = Header(100000, 20, 8, 6); }), kOther, "too large"},
-        {"interlaced", edited([](auto& c) { c[0] = Header(40, 30, 8, 6, 1); }), kOther, "interlaced"},
-        {"16 bits a channel", edited([](auto& c) { c[0] = Header(40, 30, 16, 6); }), kOther, "16 bits a channel"},
+        // past the reader's limits: refused as the header is read, whatever the file holds after it
+        {"a side past the limit", edited([](auto& c) { c[0] = Header(100000, 20, 8, 6); }), kLarge, "too large"},
+        {"more pixels than the limit", edited([](auto& c) { c[0] = Header(16384, 16384, 8, 6); }), kLarge, "too large"},
+        {"interlaced past the limit", edited([](auto& c) { c[0] = Header(16384, 16384, 16, 6, 1); }), kLarge, "too large"},
+        {"too large and damaged after", edited([](auto& c) { c[0] = Header(16384, 16384, 8, 6); c[2].data = {1, 2, 3}; }), kLarge, "too large"},
     };
     for (const Fault& f : faults) {
         const Read read = ReadPng(f.file());
