@@ -1,5 +1,5 @@
 # The game's images: tools/artgen draws every image of assets/art/manifest.txt at the content scale into
-# ${QUORVEL_ASSET_OUT}/hd. They are drawn again only when the manifest, an override or the tool changed.
+# ${QUORVEL_ASSET_OUT}/hd. They are drawn again only when the manifest, the overrides or the tool changed.
 file(GLOB artgen_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/artgen/*.cpp)
 list(FILTER artgen_sources EXCLUDE REGEX "/tools/artgen/main\\.cpp$")
 add_library(artgen_core STATIC ${artgen_sources})
@@ -11,19 +11,13 @@ target_link_libraries(artgen PRIVATE artgen_core)
 
 set(QUORVEL_ART_MANIFEST ${CMAKE_SOURCE_DIR}/assets/art/manifest.txt)
 set(QUORVEL_ART_OVERRIDE ${CMAKE_SOURCE_DIR}/assets/override)
-file(GLOB art_overrides CONFIGURE_DEPENDS ${QUORVEL_ART_OVERRIDE}/*.png)
-set(art_stamp ${CMAKE_BINARY_DIR}/art.stamp)
-
-add_custom_command(
-  OUTPUT ${art_stamp}
+quorvel_generated_assets(art
   COMMAND ${QUORVEL_RUN} $<TARGET_FILE:artgen>
           --manifest ${QUORVEL_ART_MANIFEST} --out ${QUORVEL_ASSET_OUT}/hd
           --override ${QUORVEL_ART_OVERRIDE} --threads 2
-  COMMAND ${CMAKE_COMMAND} -E touch ${art_stamp}
-  DEPENDS ${QUORVEL_ART_MANIFEST} ${art_overrides} artgen ${QUORVEL_RUN_DEPENDS}
-  COMMENT "Drawing the game's images"
-  VERBATIM)
-add_custom_target(art ALL DEPENDS ${art_stamp})
+  DEPENDS ${QUORVEL_ART_MANIFEST} artgen ${QUORVEL_RUN_DEPENDS}
+  OVERRIDE ${QUORVEL_ART_OVERRIDE} PATTERNS *.png
+  COMMENT "Drawing the game's images")
 
 add_custom_target(contact_sheet
   COMMAND ${QUORVEL_RUN} $<TARGET_FILE:artgen>
@@ -38,7 +32,10 @@ function(quorvel_link_art_tests)
   if(TARGET test_assets_art)
     target_link_libraries(test_assets_art PRIVATE artgen_core)
     target_compile_definitions(test_assets_art PRIVATE QUORVEL_ART_MANIFEST="${QUORVEL_ART_MANIFEST}"
-                               QUORVEL_ASSET_NAMES="${CMAKE_SOURCE_DIR}/../shared/asset-names.txt")
+                               QUORVEL_ASSET_NAMES="${CMAKE_SOURCE_DIR}/../shared/asset-names.txt"
+                               QUORVEL_ARTGEN="$<TARGET_FILE:artgen>" QUORVEL_CMAKE="${CMAKE_COMMAND}")
+    # the rebuild test runs the generator itself
+    add_dependencies(test_assets_art artgen)
   endif()
 endfunction()
 cmake_language(DEFER CALL quorvel_link_art_tests)

@@ -12,19 +12,13 @@ target_link_libraries(soundgen PRIVATE soundgen_core)
 
 set(QUORVEL_SOUND_MANIFEST ${CMAKE_SOURCE_DIR}/assets/sound/sounds.txt)
 set(QUORVEL_SOUND_OVERRIDE ${CMAKE_SOURCE_DIR}/assets/override)
-file(GLOB sound_overrides CONFIGURE_DEPENDS ${QUORVEL_SOUND_OVERRIDE}/*.mp3 ${QUORVEL_SOUND_OVERRIDE}/*.wav)
-set(sound_stamp ${CMAKE_BINARY_DIR}/sounds.stamp)
-
-add_custom_command(
-  OUTPUT ${sound_stamp}
+quorvel_generated_assets(sounds
   COMMAND ${QUORVEL_RUN} $<TARGET_FILE:soundgen>
           --manifest ${QUORVEL_SOUND_MANIFEST} --out ${QUORVEL_ASSET_OUT}/hd
           --override ${QUORVEL_SOUND_OVERRIDE}
-  COMMAND ${CMAKE_COMMAND} -E touch ${sound_stamp}
-  DEPENDS ${QUORVEL_SOUND_MANIFEST} ${sound_overrides} soundgen ${QUORVEL_RUN_DEPENDS}
-  COMMENT "Synthesising the game's sounds"
-  VERBATIM)
-add_custom_target(sounds ALL DEPENDS ${sound_stamp})
+  DEPENDS ${QUORVEL_SOUND_MANIFEST} soundgen ${QUORVEL_RUN_DEPENDS}
+  OVERRIDE ${QUORVEL_SOUND_OVERRIDE} PATTERNS *.mp3 *.wav
+  COMMENT "Synthesising the game's sounds")
 
 # text and data: copied, so an edit shows up at the next build (configure_file re-runs cmake)
 configure_file(${CMAKE_SOURCE_DIR}/assets/particles/Flower.plist ${QUORVEL_ASSET_OUT}/hd/Flower.plist COPYONLY)

@@ -3,6 +3,7 @@
 #include "Painters.h"
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -10,6 +11,23 @@
 namespace fs = std::filesystem;
 
 namespace artgen {
+
+namespace {
+
+// an override of a size other than the image's in the manifest, named; empty when it fits
+std::string sizeMismatch(const fs::path& replacement, const ImageEntry& entry) {
+    const int width = static_cast<int>(std::lround(entry.width * kContentScale));
+    const int height = static_cast<int>(std::lround(entry.height * kContentScale));
+    const std::string wanted = std::to_string(width) + " x " + std::to_string(height);
+    const SurfacePtr image = readPng(replacement.string());
+    if (!image) return replacement.string() + ": the override's size cannot be checked (not a PNG); the manifest asks for " + wanted;
+    const int w = cairo_image_surface_get_width(image.get()), h = cairo_image_surface_get_height(image.get());
+    if (w == width && h == height) return {};
+    return replacement.string() + ": the override is " + std::to_string(w) + " x " + std::to_string(h) +
+           ", the manifest asks for " + wanted;
+}
+
+} // namespace
 
 std::optional<Canvas> renderImage(const ImageEntry& entry, const Manifest& manifest, std::vector<std::string>& errors,
                                   double scale) {
@@ -62,6 +80,7 @@ GenerateResult generateAll(const Manifest& manifest, const GenerateOptions& opti
             const ImageEntry entry = work[i].entry->inLanguage(work[i].language);
             const fs::path target = fs::path(options.outDir) / work[i].language / entry.name;
             std::vector<std::string> errors;
+            std::string warning;
             bool copied = false;
             if (!options.overrideDir.empty()) {
                 const fs::path replacement = fs::path(options.overrideDir) / work[i].language / entry.name;
@@ -69,6 +88,7 @@ GenerateResult generateAll(const Manifest& manifest, const GenerateOptions& opti
                     std::error_code copyError;
                     fs::copy_file(replacement, target, fs::copy_options::overwrite_existing, copyError);
                     if (copyError) errors.push_back(entry.name + ": cannot copy override: " + copyError.message());
+                    warning = sizeMismatch(replacement, entry);
                     copied = true;
                 }
             }
@@ -81,6 +101,7 @@ GenerateResult generateAll(const Manifest& manifest, const GenerateOptions& opti
                 for (auto& e : errors) e = "[" + work[i].language + "] " + e;
             const std::lock_guard guard(lock);
             result.errors.insert(result.errors.end(), errors.begin(), errors.end());
+            if (!warning.empty()) result.warnings.push_back(warning);
             if (errors.empty()) ++(copied ? result.copied : result.drawn);
         }
     };

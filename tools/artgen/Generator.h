@@ -1,6 +1,7 @@
 // Generator — draws every image of a manifest into a folder as PNG at the content scale, on a few threads.
 // A language form goes under the same name into a folder of its language code (hd/ko/Name.png). An image
-// of the same name in the override folder (or its language folder) is copied instead of drawn.
+// of the same name in the override folder (or its language folder) is copied instead of drawn; one whose
+// size is not the manifest's is named, as the layouts are made for that size.
 #pragma once
 
 #include "Canvas.h"
@@ -23,6 +24,7 @@ struct GenerateResult {
     int                      drawn = 0;
     int                      copied = 0;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;    // what was made but may not look right (an override's size)
     bool                     ok() const { return errors.empty(); }
 };
 

@@ -62,5 +62,6 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("artgen: %d images drawn, %d taken from overrides, in %.1f s\n", result.drawn, result.copied,
                 seconds);
+    for (const auto& w : result.warnings) std::fprintf(stderr, "artgen: warning: %s\n", w.c_str());
     return reportErrors(result.errors);
 }

@@ -17,9 +17,21 @@ namespace {
 
 constexpr int kChannels = 32;
 
-// the file starts the way one of the formats SDL_mixer reads does (WAV, Ogg, MP3, FLAC)
+// a tracker module's tag where a MOD file keeps it: "M.K." and its kin, "FLTn", "TDZn", "nCHN", "nnCH"
+bool isModuleTag(const unsigned char* tag) {
+    const auto digit = [](unsigned char c) { return c >= '0' && c <= '9'; };
+    for (const char* known : {"M.K.", "M!K!", "M&K!", "N.T.", "CD81", "OKTA", "OCTA", "FA04", "FA06", "FA08"})
+        if (std::memcmp(tag, known, 4) == 0) return true;
+    if ((std::memcmp(tag, "FLT", 3) == 0 || std::memcmp(tag, "TDZ", 3) == 0) && digit(tag[3])) return true;
+    if (digit(tag[0]) && std::memcmp(tag + 1, "CHN", 3) == 0) return true;
+    return digit(tag[0]) && digit(tag[1]) && tag[2] == 'C' && tag[3] == 'H';
+}
+
+// the file starts the way one of the formats SDL_mixer plays does: WAV, AIFF, VOC, Ogg (Vorbis and
+// Opus), MP3, FLAC, MIDI and the tracker modules (MOD, XM, IT, S3M and others)
 bool looksLikeSound(const std::string& path) {
-    unsigned char head[12] = {};
+    constexpr std::size_t kModTagAt = 1080;   // a MOD file's tag follows its 31 samples and song
+    unsigned char head[kModTagAt + 4] = {};
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
     const std::size_t read = std::fread(head, 1, sizeof head, file);
@@ -29,7 +41,14 @@ bool looksLikeSound(const std::string& path) {
         return read >= at + n && std::memcmp(head + at, magic, n) == 0;
     };
     const bool mpegFrame = read >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
-    return (starts("RIFF") && starts("WAVE", 8)) || starts("OggS") || starts("ID3") || starts("fLaC") || mpegFrame;
+    const bool audio = (starts("RIFF") && starts("WAVE", 8)) || (starts("FORM") && (starts("AIFF", 8) || starts("AIFC", 8))) ||
+                       starts("Creative Voice File") || starts("OggS") || starts("ID3") || starts("fLaC") ||
+                       starts("MThd") || mpegFrame;
+    const bool module = starts("Extended Module:") || starts("IMPM") || starts("SCRM", 44) || starts("MTM") ||
+                        starts("MMD0") || starts("MMD1") || starts("MMD2") || starts("MMD3") || starts("OKTASONG") ||
+                        starts("!Scream!", 20) || starts("MAS_UTrack_V00") ||
+                        (read == sizeof head && isModuleTag(head + kModTagAt));
+    return audio || module;
 }
 
 } // namespace

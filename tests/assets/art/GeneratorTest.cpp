@@ -144,3 +144,24 @@ TEST(ContactSheet, ShowsEveryImageInAGridAndNamesTheMissing) {
     EXPECT_GT(centre.r, 0.9);
     EXPECT_LT(centre.g, 0.1);
 }
+
+TEST(Generator, AnOverrideOfAnotherSizeThanTheManifestsIsNamed) {
+    TempDir dir;
+    const auto m = manifestOf("coin.png 20x20 icon name=coin\nGem.png 20x20 icon name=gem\nStar.png 10x10 icon name=star\n");
+    fs::create_directories(dir.path / "override");
+    std::string error;
+    artgen::Canvas small(3, 5, 1.0), right(40, 40, 1.0);
+    ASSERT_TRUE(small.writePng((dir.path / "override" / "coin.png").string(), error));
+    ASSERT_TRUE(right.writePng((dir.path / "override" / "Gem.png").string(), error));
+    std::ofstream(dir.path / "override" / "Star.png") << "not a PNG, maybe a JPEG";
+
+    const auto result = artgen::generateAll(m, {(dir.path / "hd").string(), (dir.path / "override").string(), "", 1});
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(result.copied, 3);
+    ASSERT_EQ(result.warnings.size(), 2u);
+    std::string all;
+    for (const auto& w : result.warnings) all += w + "\n";
+    EXPECT_NE(all.find("coin.png: the override is 3 x 5, the manifest asks for 40 x 40"), std::string::npos) << all;
+    EXPECT_NE(all.find("Star.png: the override's size cannot be checked"), std::string::npos) << all;
+    EXPECT_EQ(all.find("Gem.png"), std::string::npos) << "one of the right size is not named";
+}

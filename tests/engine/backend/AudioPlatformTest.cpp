@@ -38,6 +38,33 @@ std::string wav(uint32_t samples = 4410) {
     return out;
 }
 
+// a tracker module (ProTracker's "M.K."): one square-wave sample, one pattern that plays it
+std::string trackerModule() {
+    std::string out(20, '\0');                 // the song's name
+    const auto u16 = [&out](unsigned v) { out.push_back(static_cast<char>(v >> 8)); out.push_back(static_cast<char>(v)); };
+    constexpr unsigned kSampleWords = 128;
+    for (int sample = 0; sample < 31; ++sample) {
+        out.append(22, '\0');                  // its name
+        u16(sample == 0 ? kSampleWords : 0);   // length in words
+        out.push_back(0);                      // fine tune
+        out.push_back(sample == 0 ? 64 : 0);   // volume
+        u16(0);                                // loop start
+        u16(sample == 0 ? kSampleWords : 1);   // loop length: the whole sample
+    }
+    out.push_back(1);                          // one position in the song
+    out.push_back(127);
+    out.append(128, '\0');                     // pattern 0 at every position
+    out += "M.K.";
+    for (int row = 0; row < 64; ++row)
+        for (int channel = 0; channel < 4; ++channel) {
+            const bool note = row == 0 && channel == 0;   // sample 1 at period 428 (C-2)
+            const std::string cell = note ? std::string("\x01\xac\x10\x00", 4) : std::string(4, '\0');
+            out += cell;
+        }
+    for (unsigned i = 0; i < kSampleWords * 2; ++i) out.push_back(static_cast<char>(i % 32 < 16 ? 100 : -100));
+    return out;
+}
+
 struct CountingApp : engine::Application {
     int launched = 0, background = 0, foreground = 0;
     bool applicationDidFinishLaunching() override {
@@ -148,6 +175,33 @@ TEST_F(AudioPlatformTest, WavDataUnderAnMp3NamePlaysAsMusic) {
 
     audio.playBackgroundMusic("missing.mp3", false);
     EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << "a missing file plays nothing";
+}
+
+// a tracker module SDL_mixer plays is a sound, also under another format's name and also asked for
+// before the device opens (when only its first bytes can be looked at)
+TEST_F(AudioPlatformTest, ATrackerModuleIsASoundAndPlaysAsMusic) {
+    writeFile("tune.mp3", trackerModule());
+    writeFile("notes.txt", std::string(2000, 'x'));
+    auto& audio = static_cast<engine::SdlAudio&>(engine::AudioEngine::shared());
+    std::vector<std::string> lines;
+    engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    audio.playBackgroundMusic("notes.txt", true);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << "text is no sound";
+    audio.playBackgroundMusic("tune.mp3", true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    for (int i = 0; i < 500 && !audio.isOpen(); ++i) {
+        frames(1);
+        SDL_Delay(10);
+    }
+    ASSERT_TRUE(audio.isOpen());
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << Mix_GetError();
+    EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MOD);
+    engine::setLogSink(nullptr);
+    std::vector<std::string> notSound;
+    for (const std::string& line : lines)
+        if (line.find("not a sound file") != std::string::npos) notSound.push_back(line);
+    ASSERT_EQ(notSound.size(), 1u);
+    EXPECT_NE(notSound[0].find("notes.txt"), std::string::npos);
 }
 
 // what is asked for before the device opens (it opens beside the game once the first frame is
