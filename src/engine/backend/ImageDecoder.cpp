@@ -29,7 +29,10 @@ bool readPngSize(const std::string& path, int& width, int& height) {
                static_cast<long>(head[at + 2]) << 8 | static_cast<long>(head[at + 3]);
     };
     const long w = word(16), h = word(20);
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+    // past the reader's limits it is no image it will decode
+    if (w <= 0 || h <= 0 || w > PngReader::kMostSide || h > PngReader::kMostSide ||
+        static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > PngReader::kMostPixels)
+        return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;

@@ -32,7 +32,7 @@ struct DecodedImage {
     SDL_Rect            kept{};
 };
 
-// the size a PNG file states in its header; false for anything else
+// the size a PNG file states in its header; false for anything else, and for a size past the reader's limits
 bool                    readPngSize(const std::string& path, int& width, int& height);
 
 // decoding now, on the calling thread; only the box around what shows is kept (one texel of it for

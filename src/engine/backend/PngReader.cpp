@@ -99,11 +99,11 @@ bool PngReader::fail(PngStatus status, const char* why) {
 }
 
 void PngReader::walkChunks() {
-    // bytes that begin otherwise are not a PNG; those that begin as one and stop are a PNG cut short
     if (!file_ || size_ == 0) {
         fail(PngStatus::Malformed, "the file is empty");
         return;
     }
+    // bytes that begin otherwise are not a PNG; those that begin as one and stop are a PNG cut short
     if (std::memcmp(file_, kSignature, std::min(size_, sizeof kSignature)) != 0) {
         fail(PngStatus::NotPng, "not a PNG file");
         return;

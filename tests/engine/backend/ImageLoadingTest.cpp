@@ -215,6 +215,8 @@ TEST_F(ImageLoadingTest, ASizeBombIsRefusedAtOnceAndCostsNoMemory) {
     EXPECT_LT(ms, 10.0);
     // the peak of what the process held, in kilobytes
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 10 * 1024);
+    int w = 0, h = 0;
+    EXPECT_FALSE(engine::readPngSize(path("bomb.png"), w, h)) << "no texture of its size waits to be decoded";
 }
 
 } // namespace
