@@ -21,7 +21,6 @@
 #include <charconv>
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
