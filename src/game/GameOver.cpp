@@ -51,7 +51,7 @@ void Game::CheckRevive() {
     const int score = engine::saturate<int>(scores->GetNowScore(key));
     const int best = engine::saturate<int>(scores->GetBestScore(key));
     engine::logDebug("S: %d , BS: %d", score, best);
-    if (score < kReviveMinScore || score < best - kReviveReach || score > best || bReviveUsed) {
+    if (score < kReviveMinScore || score < engine::saturatingSub(best, kReviveReach) || score > best || bReviveUsed) {
         DoGameOver();
         return;
     }

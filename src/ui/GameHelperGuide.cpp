@@ -2,6 +2,7 @@
 #include "ui/GameHelper.h"
 
 #include "data/GameHelperData.h"
+#include "engine/base/Saturate.h"
 
 namespace {
 // a damaged store can hold a negative step; it reads as the first one
@@ -13,8 +14,12 @@ int ReadGuideStep(int& stored) {
 
 int GameHelper::GetGuideNum() { return ReadGuideStep(pGameHelperData->nGuideNum); }
 
-void GameHelper::IncreaseGuideNum() { pGameHelperData->nGuideNum += 1; }
+void GameHelper::IncreaseGuideNum() {
+    pGameHelperData->nGuideNum = engine::saturatingAdd(pGameHelperData->nGuideNum, 1);
+}
 
 int GameHelper::GetGuideSubNum() { return ReadGuideStep(pGameHelperData->nGuideSubNum); }
 
-void GameHelper::IncreaseGuideSubNum() { pGameHelperData->nGuideSubNum += 1; }
+void GameHelper::IncreaseGuideSubNum() {
+    pGameHelperData->nGuideSubNum = engine::saturatingAdd(pGameHelperData->nGuideSubNum, 1);
+}

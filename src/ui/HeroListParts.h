@@ -2,6 +2,7 @@
 // set beside a number, the pair centred together in a button.
 #pragma once
 
+#include "engine/base/Saturate.h"
 #include "engine/scene/Node.h"
 
 namespace HeroListParts {
@@ -14,6 +15,9 @@ constexpr int   kZFront = 1000;             // characters, ball and buttons in a
 
 // the pot area's bottom in the popup background (at the scene's origin once slid up)
 constexpr float kAreaY = 450;
+
+// a block's tag: a stored id can be any int, so the sum stops at the end of the range
+constexpr int   BlockTag(int heroId) { return engine::saturatingAdd(heroId, kTagBlockBase); }
 
 // the icon (drawn at the scale given) and the label side by side, 1 apart, centred across `in`
 inline void IconBesideLabel(const engine::Node* in, engine::Node* icon, float iconScale, engine::Node* label,

@@ -84,7 +84,7 @@ void GameHeroManager::MakeHeroList() {
         if (!node) continue;
         block = node->getContentSize();
         node->setPosition(bg->getContentSize().width / 2 - block.width / 2, static_cast<float>(y));
-        list->addChild(node, 0, (*it)->nHeroId + kTagBlockBase);
+        list->addChild(node, 0, BlockTag((*it)->nHeroId));
         MakeHeroBlock(node, *it);
         y += static_cast<int>(block.height) + kBlockGap;
     }
@@ -106,7 +106,7 @@ void GameHeroManager::UpdateHeroList() {
     const int selected = GetSelectedHeroId();
     for (HeroItem* hero : Items<HeroItem>(pGameHeroData->arHeroList))
         if (hero->nHeroId == nPrevSelectHeroId || hero->nHeroId == selected)
-            MakeHeroBlock(dynamic_cast<engine::Sprite*>(pHeroList->getChildByTag(hero->nHeroId + kTagBlockBase)),
+            MakeHeroBlock(dynamic_cast<engine::Sprite*>(pHeroList->getChildByTag(BlockTag(hero->nHeroId))),
                           hero);
 }
 
@@ -116,6 +116,6 @@ void GameHeroManager::UpdateHeroNoti() {
     const double coin = MoneyManager::getInstance()->GetCoin();
     for (HeroItem* hero : Items<HeroItem>(pGameHeroData->arHeroList))
         if (!hero->bIsOpen && (hero->HERO_AFFORDABLE || coin >= hero->HERO_PRICE))
-            MakeHeroBlock(dynamic_cast<engine::Sprite*>(pHeroList->getChildByTag(hero->nHeroId + kTagBlockBase)),
+            MakeHeroBlock(dynamic_cast<engine::Sprite*>(pHeroList->getChildByTag(BlockTag(hero->nHeroId))),
                           hero);
 }

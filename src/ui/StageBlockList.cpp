@@ -2,6 +2,7 @@
 
 #include "data/GameHelperData.h"
 #include "data/StageItem.h"
+#include "engine/base/Saturate.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -40,7 +41,7 @@ engine::Layer* Build(engine::Sprite* frame, const std::string& blockImage, int t
         const engine::Size size = block->getContentSize();
         blockWidth = size.width;
         block->setPosition(frameWidth / 2 - size.width / 2, static_cast<float>(y));
-        container->addChild(block, 0, stage->nStageId + tagBase);
+        container->addChild(block, 0, engine::saturatingAdd(stage->nStageId, tagBase));
         fill(block, stage);
         y += static_cast<int>(size.height) + kBlockGap;
     }
@@ -50,7 +51,7 @@ engine::Layer* Build(engine::Sprite* frame, const std::string& blockImage, int t
 }
 
 engine::Sprite* BlockOf(engine::Node* container, int tagBase, int stageId) {
-    return container ? dynamic_cast<engine::Sprite*>(container->getChildByTag(stageId + tagBase)) : nullptr;
+    return container ? dynamic_cast<engine::Sprite*>(container->getChildByTag(engine::saturatingAdd(stageId, tagBase))) : nullptr;
 }
 
 void AddName(engine::Node* in, const StageItem* stage, const engine::Vec2& at) {
@@ -81,7 +82,7 @@ engine::Sprite* AddPicture(engine::Node* in, const StageItem* stage, const engin
 
 int DaysLeft(const StageItem* stage) {
     const GameHelperData* profile = GameHelper::getInstance()->pGameHelperData;
-    return std::max(0, stage->STAGE_DAY - (profile ? profile->nDayCount : 0));
+    return std::max(0, engine::saturatingSub(stage->STAGE_DAY, profile ? profile->nDayCount : 0));
 }
 
 } // namespace StageBlockList

@@ -108,6 +108,7 @@ TEST_F(GameOverTest, TheReviveIsOfferedOnlyToAScoreOfTenWithinFiveUnderTheBest) 
         {14, 20, false}, {15, 20, true}, {16, 20, true}, {17, 20, true}, {18, 20, true}, {19, 20, true},
         {20, 20, true},  {21, 20, false}, {9, 12, false}, {10, 12, true}, {0, 0, false}, {3, 0, false},
         {15.9, 20.9, true},     // whole points decide
+        {20, -1e300, false},    // a hand-made best below every int
     };
     for (const Case& c : cases) {
         Reset();

@@ -14,7 +14,9 @@
 #include "state/GameStageManager.h"
 #include "state/MoneyManager.h"
 #include "data/GameHeroData.h"
+#include "data/StageItem.h"
 #include "ui/GameHelper.h"
+#include "ui/StageBlockList.h"
 
 #include <climits>
 #include <cmath>
@@ -96,6 +98,36 @@ TEST_F(OutsideValuesTest, CountersAndBalancesAtTheirEndsStayThere) {
     heroes->nMaxAutoUpgradePrice = std::nan("");
     GameHeroManager::getInstance()->UpgradeAutoCoinMax(nullptr);
     EXPECT_GE(money->GetCash(), 0);
+}
+
+TEST_F(OutsideValuesTest, GuideStepsAtTheTopOfTheRangeStayThereWhenRaised) {
+    GameHelper* helper = GameHelper::getInstance();
+    const struct {
+        int GameHelperData::*step;
+        void (GameHelper::*raise)();
+        int (GameHelper::*read)();
+    } cases[] = {
+        {&GameHelperData::nGuideNum, &GameHelper::IncreaseGuideNum, &GameHelper::GetGuideNum},
+        {&GameHelperData::nGuideSubNum, &GameHelper::IncreaseGuideSubNum, &GameHelper::GetGuideSubNum},
+    };
+    for (const auto& c : cases) {
+        helper->pGameHelperData->*c.step = INT_MAX;
+        (helper->*c.raise)();
+        EXPECT_EQ((helper->*c.read)(), INT_MAX);
+    }
+}
+
+TEST_F(OutsideValuesTest, TheDaysLeftOfAStageStayInRangeWhateverTheDayCount) {
+    StageItem stage;
+    stage.STAGE_DAY = 10;
+    const struct {
+        int days;
+        int left;
+    } cases[] = {{INT_MIN, INT_MAX}, {-1, 11}, {3, 7}, {INT_MAX, 0}};
+    for (const auto& c : cases) {
+        SetDayCount(c.days);
+        EXPECT_EQ(StageBlockList::DaysLeft(&stage), c.left) << c.days;
+    }
 }
 
 } // namespace
