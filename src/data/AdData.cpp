@@ -25,7 +25,7 @@ bool AdData::Fits(engine::Dictionary* dic) const {
 void AdData::ResetFields() { static_cast<AdDataFields&>(*this) = AdDataFields{}; }
 
 void AdData::DicToData() {
-    if (CheckDictionary("DicToData")) ReadFields<AdDataFields>(*this, kFields, pDic);
+    if (CheckDictionary("DicToData")) ReadFields<AdDataFields>(*this, kFields, pDic, AdDataFields{});
 }
 
 void AdData::DataToDic() {

@@ -2,11 +2,11 @@
 // Only the id and the open flag are stored; the rest comes from the list built in code.
 #pragma once
 
-#include "engine/base/Ref.h"
+#include "data/StoredItem.h"
 
 #include <string>
 
-class BallItem : public engine::Ref {
+class BallItem : public StoredItem {
 public:
     int             nBallId = 0;
     std::string     BALL_NAME;                     // text key

@@ -71,7 +71,8 @@ void CoolTimeData::MergeCodeList() {
     freeGem->nLastPrevCoolTime = Now();
     freeGem->bCoolTimeDone = true;
     // a stored timer keeps its cool time and its state
-    MergeCodeItems(arCoolTimeList, code, &CoolTimeItem::CoolTime_id, [](CoolTimeItem& stored, const CoolTimeItem& from) {
+    MergeCodeItems(arCoolTimeList, code, kItemFields, &CoolTimeItem::CoolTime_id,
+                   [](CoolTimeItem& stored, const CoolTimeItem& from) {
         stored.CoolTime_id = from.CoolTime_id;
     });
 }

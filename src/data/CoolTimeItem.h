@@ -1,12 +1,12 @@
 // CoolTimeItem — one count-up timer; every field is stored, so a timer keeps its state.
 #pragma once
 
-#include "engine/base/Ref.h"
+#include "data/StoredItem.h"
 
 #include <cstdint>
 #include <string>
 
-class CoolTimeItem : public engine::Ref {
+class CoolTimeItem : public StoredItem {
 public:
     std::string     CoolTime_id;
     bool            bEnableCoolTime = false;

@@ -59,7 +59,7 @@ engine::Array* GameBallData::DicToArrayForBallItem(engine::Array* dics) { return
 
 void GameBallData::DicToData() {
     if (!CheckDictionary("DicToData")) return;
-    ReadFields<GameBallDataFields>(*this, kFields, pDic);
+    ReadFields<GameBallDataFields>(*this, kFields, pDic, GameBallDataFields{});
     ReplaceList(arBallList, DicToArrayForBallItem(OrvikCommon::getInstance()->GetArrayFromDictionary(kListKey, pDic)));
 }
 
@@ -71,7 +71,8 @@ void GameBallData::DataToDic() {
 }
 
 void GameBallData::MergeCodeList() {
-    MergeCodeItems(arBallList, MakeBallList(), &BallItem::nBallId, [](BallItem& stored, const BallItem& code) {
+    MergeCodeItems(arBallList, MakeBallList(), kItemFields, &BallItem::nBallId,
+                   [](BallItem& stored, const BallItem& code) {
         stored.BALL_NAME = code.BALL_NAME;
         stored.BALL_STAGE = code.BALL_STAGE;
         stored.BALL_THRESHOLD = code.BALL_THRESHOLD;

@@ -34,7 +34,8 @@ bool GameHelperData::Fits(engine::Dictionary* dic) const {
 void GameHelperData::ResetFields() { static_cast<GameHelperDataFields&>(*this) = GameHelperDataFields{}; }
 
 void GameHelperData::DicToData() {
-    if (CheckDictionary("DicToData")) ReadFields<GameHelperDataFields>(*this, kFields, pDic);
+    if (CheckDictionary("DicToData"))
+        ReadFields<GameHelperDataFields>(*this, kFields, pDic, GameHelperDataFields{});
 }
 
 void GameHelperData::DataToDic() {

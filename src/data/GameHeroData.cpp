@@ -67,7 +67,7 @@ engine::Array* GameHeroData::DicToArrayForHeroItem(engine::Array* dics) { return
 
 void GameHeroData::DicToData() {
     if (!CheckDictionary("DicToData")) return;
-    ReadFields<GameHeroDataFields>(*this, kFields, pDic);
+    ReadFields<GameHeroDataFields>(*this, kFields, pDic, GameHeroDataFields{});
     ReplaceList(arHeroList, DicToArrayForHeroItem(OrvikCommon::getInstance()->GetArrayFromDictionary(kListKey, pDic)));
 }
 
@@ -79,7 +79,8 @@ void GameHeroData::DataToDic() {
 }
 
 void GameHeroData::MergeCodeList() {
-    MergeCodeItems(arHeroList, MakeHeroList(), &HeroItem::nHeroId, [](HeroItem& stored, const HeroItem& code) {
+    MergeCodeItems(arHeroList, MakeHeroList(), kItemFields, &HeroItem::nHeroId,
+                   [](HeroItem& stored, const HeroItem& code) {
         stored.HERO_NAME = code.HERO_NAME;
         stored.HERO_PRICE = code.HERO_PRICE;
         stored.HERO_BALL = code.HERO_BALL;

@@ -55,7 +55,7 @@ engine::Array* GameStageData::DicToArrayForStageItem(engine::Array* dics) { retu
 
 void GameStageData::DicToData() {
     if (!CheckDictionary("DicToData")) return;
-    ReadFields<GameStageDataFields>(*this, kFields, pDic);
+    ReadFields<GameStageDataFields>(*this, kFields, pDic, GameStageDataFields{});
     ReplaceList(arStageList,
                 DicToArrayForStageItem(OrvikCommon::getInstance()->GetArrayFromDictionary(kListKey, pDic)));
 }
@@ -68,7 +68,8 @@ void GameStageData::DataToDic() {
 }
 
 void GameStageData::MergeCodeList() {
-    MergeCodeItems(arStageList, MakeStageList(), &StageItem::nStageId, [](StageItem& stored, const StageItem& code) {
+    MergeCodeItems(arStageList, MakeStageList(), kItemFields, &StageItem::nStageId,
+                   [](StageItem& stored, const StageItem& code) {
         stored.STAGE_NAME = code.STAGE_NAME;
         stored.STAGE_DAY = code.STAGE_DAY;
         stored.STAGE_NEW = code.STAGE_NEW;

@@ -2,11 +2,11 @@
 // Only the id and the open flag are stored; the rest comes from the list built in code.
 #pragma once
 
-#include "engine/base/Ref.h"
+#include "data/StoredItem.h"
 
 #include <string>
 
-class HeroItem : public engine::Ref {
+class HeroItem : public StoredItem {
 public:
     int             nHeroId = 0;
     std::string     HERO_NAME;                     // text key

@@ -21,21 +21,25 @@ inline void ReplaceList(engine::Array*& field, engine::Array* retained) {
     field = retained;
 }
 
-// the stored form of a list: one new dictionary per item with the stored keys; autoreleased,
-// null for null
+// the stored form of a list: one new dictionary per item with the stored keys, after the keys
+// of its stored entry that the item does not know; autoreleased, null for null
 template <class Item, std::size_t N>
 engine::Array* ItemsToDics(engine::Array* items, const RecordField<Item> (&fields)[N]) {
     if (!items) return nullptr;
     engine::Array* dics = engine::Array::create();
     for (engine::Ref* object : *items) {
+        const Item& item = *static_cast<Item*>(object);
         engine::Dictionary* dic = engine::Dictionary::create();
-        WriteFields<Item>(*static_cast<Item*>(object), fields, dic);
+        if (item.pStoredEntry)
+            for (const auto& [key, value] : *item.pStoredEntry) dic->setObject(value, key);
+        WriteFields<Item>(item, fields, dic);
         dics->addObject(dic);
     }
     return dics;
 }
 
-// items from a stored list, only the stored keys read; retained, null for null
+// items from a stored list, only the stored keys read (one missing or of another kind keeps the
+// item's own default); each keeps its entry; retained, null for null
 template <class Item, std::size_t N>
 engine::Array* DicsToItems(engine::Array* dics, const RecordField<Item> (&fields)[N]) {
     if (!dics) return nullptr;
@@ -47,7 +51,9 @@ engine::Array* DicsToItems(engine::Array* dics, const RecordField<Item> (&fields
             engine::log("Data: a stored list entry is not an object; skipped");
             continue;
         }
-        ReadFields<Item>(*AppendNewItem<Item>(items), fields, dic);
+        Item* item = AppendNewItem<Item>(items);
+        ReadFields<Item>(*item, fields, dic, *item);
+        item->pStoredEntry = dic;
     }
     return items;
 }
@@ -66,10 +72,21 @@ bool ListFits(engine::Dictionary* dic, const char* listKey, const RecordField<It
     return true;
 }
 
-// every code item finds its stored twin by id and lends it the fields that are not stored;
-// stored items unknown to the code stay where they are, new code items go to the end
-template <class Item, class Id, class CopyFromCode>
-void MergeCodeItems(engine::Array*& list, engine::Array* code, Id Item::* id, CopyFromCode copyFromCode) {
+// the stored fields that an item's entry lacks (or holds as another kind) take the code item's values
+template <class Item, std::size_t N>
+void FillMissingFromCode(Item& stored, const Item& code, const RecordField<Item> (&fields)[N]) {
+    if (!stored.pStoredEntry) return;
+    for (const RecordField<Item>& field : fields)
+        if (!FieldFits(field, stored.pStoredEntry.get()))
+            std::visit([&](auto member) { stored.*member = code.*member; }, field.member);
+}
+
+// every code item finds its stored twin by id and lends it the fields that are not stored, and
+// the stored ones its entry lacks; stored items unknown to the code stay where they are, new code
+// items go to the end
+template <class Item, std::size_t N, class Id, class CopyFromCode>
+void MergeCodeItems(engine::Array*& list, engine::Array* code, const RecordField<Item> (&fields)[N], Id Item::* id,
+                    CopyFromCode copyFromCode) {
     if (!list) {
         list = engine::Array::create();
         list->retain();
@@ -82,7 +99,10 @@ void MergeCodeItems(engine::Array*& list, engine::Array* code, Id Item::* id, Co
             auto* stored = static_cast<Item*>(list->getObjectAtIndex(i));
             if (stored->*id == codeItem->*id) twin = stored;
         }
-        if (twin) copyFromCode(*twin, *codeItem);
+        if (twin) {
+            FillMissingFromCode(*twin, *codeItem, fields);
+            copyFromCode(*twin, *codeItem);
+        }
         else list->addObject(codeItem);
     }
 }

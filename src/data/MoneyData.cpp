@@ -24,7 +24,7 @@ bool MoneyData::Fits(engine::Dictionary* dic) const {
 void MoneyData::ResetFields() { static_cast<MoneyDataFields&>(*this) = MoneyDataFields{}; }
 
 void MoneyData::DicToData() {
-    if (CheckDictionary("DicToData")) ReadFields<MoneyDataFields>(*this, kFields, pDic);
+    if (CheckDictionary("DicToData")) ReadFields<MoneyDataFields>(*this, kFields, pDic, MoneyDataFields{});
 }
 
 void MoneyData::DataToDic() {

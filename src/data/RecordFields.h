@@ -17,15 +17,19 @@ struct RecordField {
     Member          member;
 };
 
-// dictionary -> fields with the typed getters (a missing key reads -1, -1, 0, false or empty)
+// dictionary -> fields with the typed getters; a key that is missing (an older store, a partial
+// copy) or of another kind takes its value from defaults
 template <class Owner, std::size_t N>
-void ReadFields(Owner& owner, const RecordField<Owner> (&fields)[N], engine::Dictionary* dic);
+void ReadFields(Owner& owner, const RecordField<Owner> (&fields)[N], engine::Dictionary* dic, const Owner& defaults);
 // fields -> dictionary with the typed setters, in table order
 template <class Owner, std::size_t N>
 void WriteFields(const Owner& owner, const RecordField<Owner> (&fields)[N], engine::Dictionary* dic);
 
-// checking a stored dictionary: every key of the table that it holds is of the field's kind (a
-// number, a boolean or a text; null is none of them), and how many of the keys it holds
+// checking a stored dictionary: the field's key is there with a value of its kind (a number, a
+// boolean or a text; null is none of them); every key of the table that it holds is of its kind;
+// how many of the keys it holds
+template <class Owner>
+bool FieldFits(const RecordField<Owner>& field, const engine::Dictionary* dic);
 template <class Owner, std::size_t N>
 bool FieldsFit(const RecordField<Owner> (&fields)[N], engine::Dictionary* dic);
 template <class Owner, std::size_t N>

@@ -8,13 +8,14 @@
 #include <type_traits>
 
 template <class Owner, std::size_t N>
-void ReadFields(Owner& owner, const RecordField<Owner> (&fields)[N], engine::Dictionary* dic) {
+void ReadFields(Owner& owner, const RecordField<Owner> (&fields)[N], engine::Dictionary* dic, const Owner& defaults) {
     OrvikCommon* const common = OrvikCommon::getInstance();
     for (const RecordField<Owner>& field : fields) {
         std::visit([&](auto member) {
             using T = std::remove_reference_t<decltype(owner.*member)>;
             T& value = owner.*member;
-            if constexpr (std::is_same_v<T, int>) value = common->GetIntFromDictionary(field.key, dic);
+            if (!FieldFits(field, dic)) value = defaults.*member;
+            else if constexpr (std::is_same_v<T, int>) value = common->GetIntFromDictionary(field.key, dic);
             else if constexpr (std::is_same_v<T, int64_t>) value = GetWholeFromDictionary(field.key, dic);
             else if constexpr (std::is_same_v<T, double>) value = common->GetDoubleFromDictionary(field.key, dic);
             else if constexpr (std::is_same_v<T, bool>) value = common->GetBoolFromDictionary(field.key, dic);
@@ -38,19 +39,24 @@ void WriteFields(const Owner& owner, const RecordField<Owner> (&fields)[N], engi
     }
 }
 
+template <class Owner>
+bool FieldFits(const RecordField<Owner>& field, const engine::Dictionary* dic) {
+    const engine::Ref* value = dic ? dic->objectForKey(field.key) : nullptr;
+    if (!value) return false;
+    return std::visit([&](auto member) {
+        using T = std::remove_cvref_t<decltype(std::declval<Owner&>().*member)>;
+        if constexpr (std::is_same_v<T, bool>) return dynamic_cast<const engine::Boolean*>(value) != nullptr;
+        else if constexpr (std::is_same_v<T, std::string>) return dynamic_cast<const engine::String*>(value) != nullptr;
+        else return dynamic_cast<const engine::Number*>(value) != nullptr;
+    }, field.member);
+}
+
 template <class Owner, std::size_t N>
 bool FieldsFit(const RecordField<Owner> (&fields)[N], engine::Dictionary* dic) {
     if (!dic) return false;
     for (const RecordField<Owner>& field : fields) {
-        if (!dic->hasKey(field.key)) continue;   // an older record without a newer key reads its default
-        const engine::Ref* value = dic->objectForKey(field.key);
-        const bool fits = std::visit([&](auto member) {
-            using T = std::remove_cvref_t<decltype(std::declval<Owner&>().*member)>;
-            if constexpr (std::is_same_v<T, bool>) return dynamic_cast<const engine::Boolean*>(value) != nullptr;
-            else if constexpr (std::is_same_v<T, std::string>) return dynamic_cast<const engine::String*>(value) != nullptr;
-            else return dynamic_cast<const engine::Number*>(value) != nullptr;
-        }, field.member);
-        if (!fits) return false;
+        // an older record without a newer key reads its default
+        if (dic->hasKey(field.key) && !FieldFits(field, dic)) return false;
     }
     return true;
 }

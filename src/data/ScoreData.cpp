@@ -54,5 +54,6 @@ void ScoreData::DataToDic() {
 
 void ScoreData::MergeCodeList() {
     // a stored score keeps everything it has
-    MergeCodeItems(arScoreList, MakeScoreList(), &ScoreItem::Score_Id, [](ScoreItem&, const ScoreItem&) {});
+    MergeCodeItems(arScoreList, MakeScoreList(), kItemFields, &ScoreItem::Score_Id,
+                   [](ScoreItem&, const ScoreItem&) {});
 }

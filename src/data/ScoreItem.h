@@ -1,11 +1,11 @@
 // ScoreItem — one stage's scores: the running game, the previous game and the best.
 #pragma once
 
-#include "engine/base/Ref.h"
+#include "data/StoredItem.h"
 
 #include <string>
 
-class ScoreItem : public engine::Ref {
+class ScoreItem : public StoredItem {
 public:
     std::string     Score_Id;
     double          Now_Score = 0;

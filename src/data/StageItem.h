@@ -2,11 +2,11 @@
 // Only the id and the open flag are stored; the rest comes from the list built in code.
 #pragma once
 
-#include "engine/base/Ref.h"
+#include "data/StoredItem.h"
 
 #include <string>
 
-class StageItem : public engine::Ref {
+class StageItem : public StoredItem {
 public:
     int             nStageId = 0;
     std::string     STAGE_NAME;                    // text key

@@ -164,3 +164,67 @@ TEST_F(CollectionRecordsTest, ScoresAreStoredAsWholeDoublesAndComeBackExactly) {
     EXPECT_EQ(ItemsOf<ScoreItem>(again->arScoreList).front()->Best_Score, 5000000000.0);
     EXPECT_EQ(ItemsOf<ScoreItem>(again->arScoreList).size(), 7u);
 }
+
+TEST_F(CollectionRecordsTest, KeysMissingFromAStoredListRecordTakeTheDefaultsOfTheRecordAndOfTheCodeItem) {
+    // an older store or a partial copy: each missing scalar is the record's default, each missing
+    // key of a stored item the value of the code item with its id
+    PutJson("HERO_D", R"({"nAutoCoin":5,"arHeroList":[{"nHeroId":1},{"nHeroId":2,"bIsOpen":true}]})");
+    PutJson("BALL_D", R"({"bBallShield":true,"arBallList":[{"nBallId":1}]})");
+    PutJson("STAGE_D", R"({"nS1":2,"arStageList":[{"nStageId":1}]})");
+    PutJson("C_D", R"({"arCoolTimeList":[{"CoolTime_id":"FreeGem","bEnableCoolTime":true,"nNowCoolTimeSec":40}]})");
+    auto heroes = Loaded<GameHeroData>("HERO_D");
+    auto balls = Loaded<GameBallData>("BALL_D");
+    auto stages = Loaded<GameStageData>("STAGE_D");
+    auto timers = Loaded<CoolTimeData>("C_D");
+    const HeroItem* hero1 = ItemsOf<HeroItem>(heroes->arHeroList).at(0);
+    const HeroItem* hero2 = ItemsOf<HeroItem>(heroes->arHeroList).at(1);
+    const CoolTimeItem* timer = ItemsOf<CoolTimeItem>(timers->arCoolTimeList).at(0);
+    const struct {
+        const char* field;
+        double read, expected;
+    } cases[] = {
+        {"nAutoCoin (stored)", heroes->nAutoCoin, 5},
+        {"nSelectHero", double(heroes->nSelectHero), 1},
+        {"nMaxAutoCoin", heroes->nMaxAutoCoin, 200},
+        {"nMaxAutoUpgradePrice", heroes->nMaxAutoUpgradePrice, 10},
+        {"hero 1 bIsOpen", double(hero1->bIsOpen), 1},
+        {"hero 2 bIsOpen (stored)", double(hero2->bIsOpen), 1},
+        {"bBallShield (stored)", double(balls->bBallShield), 1},
+        {"nSelectBall", double(balls->nSelectBall), 1},
+        {"ball 1 bIsOpen", double(ItemsOf<BallItem>(balls->arBallList).at(0)->bIsOpen), 1},
+        {"nS1 (stored)", double(stages->nS1), 2},
+        {"nSelectStage", double(stages->nSelectStage), 1},
+        {"stage 1 bIsOpen", double(ItemsOf<StageItem>(stages->arStageList).at(0)->bIsOpen), 1},
+        {"timer nNowCoolTimeSec (stored)", double(timer->nNowCoolTimeSec), 40},
+        {"timer nCoolTime", double(timer->nCoolTime), 150},
+        {"timer nLastPrevCoolTime", double(timer->nLastPrevCoolTime), double(kNow)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.read, c.expected) << c.field;
+}
+
+TEST_F(CollectionRecordsTest, KeysOfAStoredListItemThatTheCodeDoesNotKnowAreKeptOnSave) {
+    // a later version's key inside a list item must not be dropped by an older build's save
+    const struct {
+        const char* key;
+        const char* json;
+        const char* entry;   // as it must be stored again
+    } cases[] = {
+        {"HERO_D", R"({"arHeroList":[{"nHeroId":2,"nLevel":7,"bIsOpen":true}]})",
+         R"({"nHeroId":2,"nLevel":7,"bIsOpen":true})"},
+        {"BALL_D", R"({"arBallList":[{"nBallId":3,"bIsOpen":true,"strSkin":"gold"}]})",
+         R"({"nBallId":3,"bIsOpen":true,"strSkin":"gold"})"},
+        {"STAGE_D", R"({"arStageList":[{"nStageId":2,"bIsOpen":false,"arStars":[1,2]}]})",
+         R"({"nStageId":2,"bIsOpen":false,"arStars":[1,2]})"},
+        {"S_D", R"({"arScoreList":[{"Score_Id":"Stage1_Score","nRuns":12,"Best_Score":30}]})",
+         R"({"Score_Id":"Stage1_Score","nRuns":12,"Best_Score":30,"Now_Score":0,"Prev_Score":0})"},
+        {"C_D", R"({"arCoolTimeList":[{"CoolTime_id":"FreeGem","bNew":null}]})", R"("bNew":null)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        PutJson(c.key, c.json);
+        std::unique_ptr<DataRecord> record = MakeRecord(c.key);
+        record->LoadData();
+        record->SaveData();
+        EXPECT_NE(Stored(c.key).find(c.entry), std::string::npos) << Stored(c.key);
+    }
+}

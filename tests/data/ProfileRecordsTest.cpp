@@ -43,14 +43,31 @@ TEST_F(ProfileRecordsTest, EveryProfileFieldSurvivesASaveAndALoad) {
     EXPECT_TRUE(again->bData_Ok);
 }
 
-TEST_F(ProfileRecordsTest, KeysMissingFromAnOlderStoredProfileReadAsMinusOneFalseOrEmpty) {
-    PutJson("H_D", R"({"nGameCount":4,"bSound":true,"TIME_FLAG":10})");
+TEST_F(ProfileRecordsTest, KeysMissingFromAStoredRecordTakeTheirDefaults) {
+    // an older store or a partial copy: what the text holds is read, the rest is the record's default
+    PutJson("H_D", R"({"nGameCount":4,"bPush":true,"TIME_FLAG":10})");
+    PutJson("M_D", R"({"nCoin":70,"TIME_FLAG":10})");
+    PutJson("A_D", R"({"nAdcnt":3,"TIME_FLAG":10})");
     auto profile = Loaded<GameHelperData>("H_D");
-    EXPECT_EQ(profile->nGameCount, 4);
-    EXPECT_EQ(profile->nGuideNum, -1);
-    EXPECT_EQ(profile->nGuideSubNum, -1);
-    EXPECT_FALSE(profile->bPush);
-    EXPECT_EQ(profile->strTempUserId, "");
+    auto money = Loaded<MoneyData>("M_D");
+    auto ads = Loaded<AdData>("A_D");
+    const struct {
+        const char* field;
+        double read, expected;
+    } cases[] = {
+        {"nGameCount (stored)", double(profile->nGameCount), 4},
+        {"bPush (stored)", double(profile->bPush), 1},
+        {"nGuideNum", double(profile->nGuideNum), 0},
+        {"nGuideSubNum", double(profile->nGuideSubNum), 0},
+        {"bSound", double(profile->bSound), 1},
+        {"nCoin (stored)", money->nCoin, 70},
+        {"nCash", double(money->nCash), 5},
+        {"nBestCoin", money->nBestCoin, 10},
+        {"nAdcnt (stored)", double(ads->nAdcnt), 3},
+        {"install_bastionet", double(ads->install_bastionet), 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.read, c.expected) << c.field;
+    EXPECT_EQ(profile->strTempUserId, "1");
 }
 
 TEST_F(ProfileRecordsTest, UnknownStoredKeysAreKeptOnSave) {

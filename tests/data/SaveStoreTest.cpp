@@ -71,7 +71,8 @@ TEST_F(SaveStoreTest, SetDataReplacesOnlyANewerTextUnlessForced) {
 
         EXPECT_EQ(money->nCoin, c.replaces ? 900 : 50);
         EXPECT_EQ(money->nCash, c.replaces ? 9 : 1);
-        EXPECT_EQ(money->nBestCoin, c.replaces ? 0 : 50);   // a replaced record reads what the text has
+        EXPECT_EQ(money->nBestCoin, c.replaces ? 10 : 50);  // a replaced record reads what the text has, the
+                                                            // default for the rest
         EXPECT_EQ(Raw("M_D"), before);                      // the caller saves
     }
 }
@@ -268,7 +269,7 @@ TEST_F(SaveStoreTest, AnOlderRecordWithoutANewerKeyIsStillItsRecord) {
     auto profile = Loaded<GameHelperData>("H_D");
     auto balls = Loaded<GameBallData>("BALL_D");
     EXPECT_EQ(profile->nGameCount, 4);
-    EXPECT_EQ(profile->nGuideNum, -1);          // the missing key reads as missing
+    EXPECT_EQ(profile->nGuideNum, 0);           // the missing key reads its default
     EXPECT_EQ(balls->nSelectBall, 2);
     EXPECT_FALSE(engine::UserDefault::shared().hasKey("H_D_damaged_1700000000"));
     EXPECT_FALSE(engine::UserDefault::shared().hasKey("BALL_D_damaged_1700000000"));
