@@ -7,9 +7,9 @@
 namespace {
 
 const RecordField<AdDataFields> kFields[] = {
-    {"nAdcnt", &AdDataFields::nAdcnt},
+    {"nAdcnt", &AdDataFields::nAdcnt, 0, kMaxCount},
     {"Ad_Show_Ok", &AdDataFields::Ad_Show_Ok},
-    {"nDailyVideoCnt", &AdDataFields::nDailyVideoCnt},
+    {"nDailyVideoCnt", &AdDataFields::nDailyVideoCnt, 0, kMaxCount},
     {"install_farhollow", &AdDataFields::install_farhollow},
     {"install_bastionet", &AdDataFields::install_bastionet},
 };
@@ -21,6 +21,8 @@ AdData::AdData(std::string key) : DataRecord(std::move(key)) {}
 bool AdData::Fits(engine::Dictionary* dic) const {
     return FieldsFit(kFields, dic) && CountFieldsIn(kFields, dic) > 0;
 }
+
+bool AdData::WithinPlay(engine::Dictionary* dic) const { return FieldsWithinPlay(kFields, dic); }
 
 void AdData::ResetFields() { static_cast<AdDataFields&>(*this) = AdDataFields{}; }
 

@@ -41,14 +41,18 @@ std::optional<Texts> Split(const std::string& text) {
 }
 
 bool Restore(const std::string& text, const Records& records) {
+    if (text.size() > kMaxBytes) {
+        engine::log("CLOUD_SAVE the copy is %zu bytes, more than any progress makes; nothing changed", text.size());
+        return false;
+    }
     const std::optional<Texts> members = Split(text);
     if (!members || std::find(records.begin(), records.end(), nullptr) != records.end()) {
         engine::log("CLOUD_SAVE the copy cannot be restored; nothing changed");
         return false;
     }
     for (std::size_t i = 0; i < kRecordCount; ++i) {
-        if (!records[i]->CanRead(engine::Json::parseObject((*members)[i]))) {
-            engine::log("CLOUD_SAVE %s in the copy is not its record; nothing changed", kOrder[i]);
+        if (!records[i]->CouldPlayMake(engine::Json::parseObject((*members)[i]))) {
+            engine::log("CLOUD_SAVE %s in the copy is not its record as play makes it; nothing changed", kOrder[i]);
             return false;
         }
     }

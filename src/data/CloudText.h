@@ -13,6 +13,8 @@ class DataRecord;
 namespace CloudText {
 
 inline constexpr std::size_t kRecordCount = 8;
+// far above any real progress (a full one is a few KB): a larger copy is refused unread
+inline constexpr std::size_t kMaxBytes = 256 * 1024;
 using Records = std::array<DataRecord*, kRecordCount>;   // in kOrder
 using Texts = std::array<std::string, kRecordCount>;
 
@@ -27,8 +29,9 @@ std::optional<std::string>  Make(const Records& records);
 // member or has a member that is not an object
 std::optional<Texts>        Split(const std::string& text);
 // restoring: every record replaced by its member (forced) and saved, in one write of the store;
-// false, with nothing changed, when the text does not hold the eight records (each member its
-// record, as a stored slot must be) or a record is missing
+// false, with nothing changed, when the text is over kMaxBytes, does not hold the eight records
+// (each member its record, as a stored slot must be, with only values play can make) or a record
+// is missing
 bool                        Restore(const std::string& text, const Records& records);
 
 } // namespace CloudText

@@ -8,21 +8,43 @@
 
 namespace {
 
+// a later version may lengthen a wait, but never past a day; stamps are Unix seconds a double holds exactly
+constexpr double kLongestCoolTime = 86400;
+constexpr double kLatestStamp = 9007199254740992.0;
+
 const RecordField<CoolTimeItem> kItemFields[] = {
     {"CoolTime_id", &CoolTimeItem::CoolTime_id},
     {"bEnableCoolTime", &CoolTimeItem::bEnableCoolTime},
-    {"nCoolTime", &CoolTimeItem::nCoolTime},
-    {"nNowCoolTimeSec", &CoolTimeItem::nNowCoolTimeSec},
-    {"nLastPrevCoolTime", &CoolTimeItem::nLastPrevCoolTime},
-    {"nLastPrevCoolTimeSec", &CoolTimeItem::nLastPrevCoolTimeSec},
+    {"nCoolTime", &CoolTimeItem::nCoolTime, 1, kLongestCoolTime},
+    {"nNowCoolTimeSec", &CoolTimeItem::nNowCoolTimeSec, 0, kLongestCoolTime},
+    {"nLastPrevCoolTime", &CoolTimeItem::nLastPrevCoolTime, 0, kLatestStamp},
+    {"nLastPrevCoolTimeSec", &CoolTimeItem::nLastPrevCoolTimeSec, 0, kLongestCoolTime},
     {"bAdjustCoolTime", &CoolTimeItem::bAdjustCoolTime},
-    {"nAdjustDelayCoolTime", &CoolTimeItem::nAdjustDelayCoolTime},
+    {"nAdjustDelayCoolTime", &CoolTimeItem::nAdjustDelayCoolTime, 0, kLongestCoolTime},
     {"bCoolTimeDone", &CoolTimeItem::bCoolTimeDone},
 };
 
 constexpr const char* kListKey = "arCoolTimeList";
 
 int64_t Now() { return engine::Clock::shared().unixSeconds(); }
+
+// the timers built in code: the free gem's, ready at once (autoreleased)
+engine::Array* MakeCoolTimeList() {
+    engine::Array* code = engine::Array::create();
+    CoolTimeItem* freeGem = AppendNewItem<CoolTimeItem>(code);
+    freeGem->CoolTime_id = CoolTimeData::kFreeGem;
+    freeGem->nCoolTime = CoolTimeData::kFreeGemCoolTime;
+    freeGem->nLastPrevCoolTime = Now();
+    freeGem->bCoolTimeDone = true;
+    return code;
+}
+
+// the seconds a timer counts, or waits after the clock went back, never pass its cool time
+bool WaitsWithinCoolTime(const CoolTimeItem& timer) {
+    for (const int seconds : {timer.nNowCoolTimeSec, timer.nLastPrevCoolTimeSec, timer.nAdjustDelayCoolTime})
+        if (seconds > timer.nCoolTime) return false;
+    return true;
+}
 
 } // namespace
 
@@ -32,6 +54,17 @@ CoolTimeData::~CoolTimeData() { ReplaceList(arCoolTimeList, nullptr); }
 
 bool CoolTimeData::Fits(engine::Dictionary* dic) const {
     return dic && dic->hasKey(kListKey) && ListFits(dic, kListKey, kItemFields);
+}
+
+bool CoolTimeData::WithinPlay(engine::Dictionary* dic) const {
+    if (!ListWithinPlay(dic, kListKey, kItemFields, MakeCoolTimeList(), &CoolTimeItem::CoolTime_id)) return false;
+    engine::Array* const timers =
+        DicToArrayForCoolTimeItem(OrvikCommon::getInstance()->GetArrayFromDictionary(kListKey, dic));
+    if (!timers) return true;
+    bool within = true;
+    for (engine::Ref* object : *timers) within = within && WaitsWithinCoolTime(*static_cast<CoolTimeItem*>(object));
+    timers->release();
+    return within;
 }
 
 void CoolTimeData::ResetFields() { ReplaceList(arCoolTimeList, nullptr); }
@@ -64,14 +97,8 @@ void CoolTimeData::DataToDic() {
 }
 
 void CoolTimeData::MergeCodeList() {
-    engine::Array* code = engine::Array::create();
-    CoolTimeItem* freeGem = AppendNewItem<CoolTimeItem>(code);
-    freeGem->CoolTime_id = kFreeGem;
-    freeGem->nCoolTime = kFreeGemCoolTime;
-    freeGem->nLastPrevCoolTime = Now();
-    freeGem->bCoolTimeDone = true;
     // a stored timer keeps its cool time and its state
-    MergeCodeItems(arCoolTimeList, code, kItemFields, &CoolTimeItem::CoolTime_id,
+    MergeCodeItems(arCoolTimeList, MakeCoolTimeList(), kItemFields, &CoolTimeItem::CoolTime_id,
                    [](CoolTimeItem& stored, const CoolTimeItem& from) {
         stored.CoolTime_id = from.CoolTime_id;
     });

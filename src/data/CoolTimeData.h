@@ -30,5 +30,6 @@ public:
 protected:
     void                    ResetFields() override;
     bool                    Fits(engine::Dictionary* dic) const override;
+    bool                    WithinPlay(engine::Dictionary* dic) const override;
     void                    MergeCodeList() override;
 };

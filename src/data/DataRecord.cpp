@@ -10,6 +10,11 @@
 
 #include <utility>
 
+namespace {
+// Unix seconds that a double holds exactly
+constexpr double kLatestTime = 9007199254740992.0;
+}
+
 DataRecord::DataRecord(std::string key) : strKey(std::move(key)) {}
 
 DataRecord::~DataRecord() {
@@ -45,6 +50,13 @@ bool DataRecord::CanRead(engine::Dictionary* dic) const {
     if (!dic) return false;
     if (dic->hasKey(kTimeFlag) && !dynamic_cast<const engine::Number*>(dic->objectForKey(kTimeFlag))) return false;
     return Fits(dic);
+}
+
+bool DataRecord::CouldPlayMake(engine::Dictionary* dic) const {
+    if (!CanRead(dic)) return false;
+    const auto* time = dynamic_cast<const engine::Number*>(dic->objectForKey(kTimeFlag));
+    if (time && !(time->getDoubleValue() >= 0 && time->getDoubleValue() <= kLatestTime)) return false;
+    return WithinPlay(dic);
 }
 
 void DataRecord::LoadData() {

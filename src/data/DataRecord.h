@@ -28,6 +28,10 @@ public:
     // whether a stored dictionary is this record: its keys of the right kinds, its list entries
     // objects with an id; anything else is damage, kept aside rather than read
     bool                    CanRead(engine::Dictionary* dic) const;
+    // whether a dictionary from outside (a cloud copy) is one play can make: readable, numbers
+    // within their fields' limits, list ids those of the code lists and each once, waits within
+    // their cool time
+    bool                    CouldPlayMake(engine::Dictionary* dic) const;
 
     static constexpr const char* kTimeFlag = "TIME_FLAG";
 
@@ -38,6 +42,8 @@ protected:
     virtual void            ResetFields() = 0;
     // the record's own check of a stored dictionary (CanRead adds the common "TIME_FLAG")
     virtual bool            Fits(engine::Dictionary* dic) const = 0;
+    // the record's own check of a readable dictionary from outside (CouldPlayMake adds "TIME_FLAG")
+    virtual bool            WithinPlay(engine::Dictionary* dic) const = 0;
     // after the fields were read from a dictionary: bring in the list built in code
     virtual void            MergeCodeList() {}
     // false (with the "Error" box) when there is no dictionary yet; operation names the caller

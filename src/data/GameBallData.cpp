@@ -8,13 +8,13 @@
 namespace {
 
 const RecordField<GameBallDataFields> kFields[] = {
-    {"nSelectBall", &GameBallDataFields::nSelectBall},
+    {"nSelectBall", &GameBallDataFields::nSelectBall, 1, GameBallData::kBallCount},
     {"bBallShield", &GameBallDataFields::bBallShield},
-    {"nBallAll", &GameBallDataFields::nBallAll},
+    {"nBallAll", &GameBallDataFields::nBallAll, 0, kMaxCount},
 };
 
 const RecordField<BallItem> kItemFields[] = {
-    {"nBallId", &BallItem::nBallId},
+    {"nBallId", &BallItem::nBallId, 1, GameBallData::kBallCount},
     {"bIsOpen", &BallItem::bIsOpen},
 };
 
@@ -34,6 +34,10 @@ GameBallData::~GameBallData() { ReplaceList(arBallList, nullptr); }
 bool GameBallData::Fits(engine::Dictionary* dic) const {
     return FieldsFit(kFields, dic) && ListFits(dic, kListKey, kItemFields) &&
            (CountFieldsIn(kFields, dic) > 0 || dic->hasKey(kListKey));
+}
+
+bool GameBallData::WithinPlay(engine::Dictionary* dic) const {
+    return FieldsWithinPlay(kFields, dic) && ListWithinPlay(dic, kListKey, kItemFields, MakeBallList(), &BallItem::nBallId);
 }
 
 void GameBallData::ResetFields() {

@@ -8,16 +8,16 @@
 namespace {
 
 const RecordField<GameHeroDataFields> kFields[] = {
-    {"nSelectHero", &GameHeroDataFields::nSelectHero},
-    {"nMaxAutoCoin", &GameHeroDataFields::nMaxAutoCoin},
-    {"nMaxAutoUpgradePrice", &GameHeroDataFields::nMaxAutoUpgradePrice},
-    {"nAutoCoin", &GameHeroDataFields::nAutoCoin},
-    {"nAtutoCoinGuide", &GameHeroDataFields::nAtutoCoinGuide},
-    {"nHeroAll", &GameHeroDataFields::nHeroAll},
+    {"nSelectHero", &GameHeroDataFields::nSelectHero, 1, GameHeroData::kHeroCount},
+    {"nMaxAutoCoin", &GameHeroDataFields::nMaxAutoCoin, 0, kMaxAmount},
+    {"nMaxAutoUpgradePrice", &GameHeroDataFields::nMaxAutoUpgradePrice, 0, kMaxAmount},
+    {"nAutoCoin", &GameHeroDataFields::nAutoCoin, 0, kMaxAmount},
+    {"nAtutoCoinGuide", &GameHeroDataFields::nAtutoCoinGuide, 0, kMaxCount},
+    {"nHeroAll", &GameHeroDataFields::nHeroAll, 0, kMaxCount},
 };
 
 const RecordField<HeroItem> kItemFields[] = {
-    {"nHeroId", &HeroItem::nHeroId},
+    {"nHeroId", &HeroItem::nHeroId, 1, GameHeroData::kHeroCount},
     {"bIsOpen", &HeroItem::bIsOpen},
 };
 
@@ -42,6 +42,10 @@ GameHeroData::~GameHeroData() { ReplaceList(arHeroList, nullptr); }
 bool GameHeroData::Fits(engine::Dictionary* dic) const {
     return FieldsFit(kFields, dic) && ListFits(dic, kListKey, kItemFields) &&
            (CountFieldsIn(kFields, dic) > 0 || dic->hasKey(kListKey));
+}
+
+bool GameHeroData::WithinPlay(engine::Dictionary* dic) const {
+    return FieldsWithinPlay(kFields, dic) && ListWithinPlay(dic, kListKey, kItemFields, MakeHeroList(), &HeroItem::nHeroId);
 }
 
 void GameHeroData::ResetFields() {

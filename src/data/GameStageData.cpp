@@ -8,15 +8,15 @@
 namespace {
 
 const RecordField<GameStageDataFields> kFields[] = {
-    {"nSelectStage", &GameStageDataFields::nSelectStage},
-    {"nS1", &GameStageDataFields::nS1},
-    {"nS2", &GameStageDataFields::nS2},
-    {"nS3", &GameStageDataFields::nS3},
-    {"nS4", &GameStageDataFields::nS4},
+    {"nSelectStage", &GameStageDataFields::nSelectStage, 1, GameStageData::kStageCount},
+    {"nS1", &GameStageDataFields::nS1, 0, kMaxCount},
+    {"nS2", &GameStageDataFields::nS2, 0, kMaxCount},
+    {"nS3", &GameStageDataFields::nS3, 0, kMaxCount},
+    {"nS4", &GameStageDataFields::nS4, 0, kMaxCount},
 };
 
 const RecordField<StageItem> kItemFields[] = {
-    {"nStageId", &StageItem::nStageId},
+    {"nStageId", &StageItem::nStageId, 1, GameStageData::kStageCount},
     {"bIsOpen", &StageItem::bIsOpen},
 };
 
@@ -32,6 +32,10 @@ GameStageData::~GameStageData() { ReplaceList(arStageList, nullptr); }
 bool GameStageData::Fits(engine::Dictionary* dic) const {
     return FieldsFit(kFields, dic) && ListFits(dic, kListKey, kItemFields) &&
            (CountFieldsIn(kFields, dic) > 0 || dic->hasKey(kListKey));
+}
+
+bool GameStageData::WithinPlay(engine::Dictionary* dic) const {
+    return FieldsWithinPlay(kFields, dic) && ListWithinPlay(dic, kListKey, kItemFields, MakeStageList(), &StageItem::nStageId);
 }
 
 void GameStageData::ResetFields() {

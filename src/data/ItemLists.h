@@ -6,6 +6,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 
+#include <algorithm>
+#include <vector>
+
 // a new item appended to list, which holds the only reference
 template <class Item>
 Item* AppendNewItem(engine::Array* list) {
@@ -79,6 +82,30 @@ void FillMissingFromCode(Item& stored, const Item& code, const RecordField<Item>
     for (const RecordField<Item>& field : fields)
         if (!FieldFits(field, stored.pStoredEntry.get()))
             std::visit([&](auto member) { stored.*member = code.*member; }, field.member);
+}
+
+// a stored list from outside as play makes it: absent, or each entry within its fields' limits and
+// its id one of the code list's, no id twice
+template <class Item, std::size_t N, class Id>
+bool ListWithinPlay(engine::Dictionary* dic, const char* listKey, const RecordField<Item> (&fields)[N],
+                    engine::Array* code, Id Item::* id) {
+    auto* dics = dic ? dynamic_cast<engine::Array*>(dic->objectForKey(listKey)) : nullptr;
+    if (!dics) return true;
+    for (engine::Ref* object : *dics) {
+        auto* entry = dynamic_cast<engine::Dictionary*>(object);
+        if (!entry || !FieldsWithinPlay(fields, entry)) return false;
+    }
+    const engine::RefPtr<engine::Array> items(DicsToItems(dics, fields));
+    items->release();   // DicsToItems gave it retained; the RefPtr holds it now
+    std::vector<Id> seen;
+    for (engine::Ref* object : *items) {
+        const Id& itemId = static_cast<Item*>(object)->*id;
+        bool known = false;
+        for (engine::Ref* codeObject : *code) known = known || static_cast<Item*>(codeObject)->*id == itemId;
+        if (!known || std::find(seen.begin(), seen.end(), itemId) != seen.end()) return false;
+        seen.push_back(itemId);
+    }
+    return true;
 }
 
 // every code item finds its stored twin by id and lends it the fields that are not stored, and

@@ -7,10 +7,10 @@
 namespace {
 
 const RecordField<MoneyDataFields> kFields[] = {
-    {"nCoin", &MoneyDataFields::nCoin},
-    {"nCash", &MoneyDataFields::nCash},
-    {"nBestCoin", &MoneyDataFields::nBestCoin},
-    {"nAhievCoinCount", &MoneyDataFields::nAhievCoinCount},
+    {"nCoin", &MoneyDataFields::nCoin, 0, kMaxAmount},
+    {"nCash", &MoneyDataFields::nCash, 0, kMaxCount},
+    {"nBestCoin", &MoneyDataFields::nBestCoin, 0, kMaxAmount},
+    {"nAhievCoinCount", &MoneyDataFields::nAhievCoinCount, 0, kMaxCount},
 };
 
 } // namespace
@@ -20,6 +20,8 @@ MoneyData::MoneyData(std::string key) : DataRecord(std::move(key)) {}
 bool MoneyData::Fits(engine::Dictionary* dic) const {
     return FieldsFit(kFields, dic) && CountFieldsIn(kFields, dic) > 0;
 }
+
+bool MoneyData::WithinPlay(engine::Dictionary* dic) const { return FieldsWithinPlay(kFields, dic); }
 
 void MoneyData::ResetFields() { static_cast<MoneyDataFields&>(*this) = MoneyDataFields{}; }
 

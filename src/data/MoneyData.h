@@ -22,4 +22,5 @@ public:
 protected:
     void                    ResetFields() override;
     bool                    Fits(engine::Dictionary* dic) const override;
+    bool                    WithinPlay(engine::Dictionary* dic) const override;
 };

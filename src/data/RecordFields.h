@@ -2,11 +2,19 @@
 // helper reads and writes every record the same way. The defaults live with the fields.
 #pragma once
 
+#include <climits>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <variant>
 
 namespace engine { class Dictionary; }
+
+// what play can make, for the checks of a copy that comes from outside: counts that never go below
+// zero, amounts of coins far beyond any real balance, texts of a player id's size
+inline constexpr double kMaxCount = INT_MAX;
+inline constexpr double kMaxAmount = 1e30;
+inline constexpr std::size_t kMaxTextLength = 256;
 
 template <class Owner>
 struct RecordField {
@@ -15,6 +23,9 @@ struct RecordField {
 
     const char*     key;
     Member          member;
+    // the numbers play can make (a text is at most kMaxTextLength long)
+    double          low = -std::numeric_limits<double>::max();
+    double          high = std::numeric_limits<double>::max();
 };
 
 // dictionary -> fields with the typed getters; a key that is missing (an older store, a partial
@@ -32,6 +43,10 @@ template <class Owner>
 bool FieldFits(const RecordField<Owner>& field, const engine::Dictionary* dic);
 template <class Owner, std::size_t N>
 bool FieldsFit(const RecordField<Owner> (&fields)[N], engine::Dictionary* dic);
+// a copy from outside: every key of the table that it holds is finite and within its field's
+// limits, every text short enough
+template <class Owner, std::size_t N>
+bool FieldsWithinPlay(const RecordField<Owner> (&fields)[N], engine::Dictionary* dic);
 template <class Owner, std::size_t N>
 int CountFieldsIn(const RecordField<Owner> (&fields)[N], engine::Dictionary* dic);
 

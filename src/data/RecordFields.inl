@@ -5,6 +5,7 @@
 #include "data/WholeNumbers.h"
 #include "engine/base/Value.h"
 
+#include <cmath>
 #include <type_traits>
 
 template <class Owner, std::size_t N>
@@ -57,6 +58,20 @@ bool FieldsFit(const RecordField<Owner> (&fields)[N], engine::Dictionary* dic) {
     for (const RecordField<Owner>& field : fields) {
         // an older record without a newer key reads its default
         if (dic->hasKey(field.key) && !FieldFits(field, dic)) return false;
+    }
+    return true;
+}
+
+template <class Owner, std::size_t N>
+bool FieldsWithinPlay(const RecordField<Owner> (&fields)[N], engine::Dictionary* dic) {
+    for (const RecordField<Owner>& field : fields) {
+        const engine::Ref* value = dic ? dic->objectForKey(field.key) : nullptr;
+        if (const auto* number = dynamic_cast<const engine::Number*>(value)) {
+            const double n = number->getDoubleValue();
+            if (!std::isfinite(n) || n < field.low || n > field.high) return false;
+        } else if (const auto* text = dynamic_cast<const engine::String*>(value)) {
+            if (text->getString().size() > kMaxTextLength) return false;
+        }
     }
     return true;
 }

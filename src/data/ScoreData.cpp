@@ -9,9 +9,9 @@ namespace {
 
 const RecordField<ScoreItem> kItemFields[] = {
     {"Score_Id", &ScoreItem::Score_Id},
-    {"Now_Score", &ScoreItem::Now_Score},
-    {"Prev_Score", &ScoreItem::Prev_Score},
-    {"Best_Score", &ScoreItem::Best_Score},
+    {"Now_Score", &ScoreItem::Now_Score, 0, kMaxCount},
+    {"Prev_Score", &ScoreItem::Prev_Score, 0, kMaxCount},
+    {"Best_Score", &ScoreItem::Best_Score, 0, kMaxCount},
 };
 
 constexpr const char* kListKey = "arScoreList";
@@ -25,6 +25,10 @@ ScoreData::~ScoreData() { ReplaceList(arScoreList, nullptr); }
 
 bool ScoreData::Fits(engine::Dictionary* dic) const {
     return dic && dic->hasKey(kListKey) && ListFits(dic, kListKey, kItemFields);
+}
+
+bool ScoreData::WithinPlay(engine::Dictionary* dic) const {
+    return ListWithinPlay(dic, kListKey, kItemFields, MakeScoreList(), &ScoreItem::Score_Id);
 }
 
 void ScoreData::ResetFields() { ReplaceList(arScoreList, nullptr); }

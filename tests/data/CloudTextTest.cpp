@@ -164,3 +164,89 @@ TEST_F(CloudTextTest, ARestoreWithARecordMissingChangesNothing) {
     EXPECT_EQ(AllSlots(kCloudOrder), before);
     EXPECT_EQ(Get<MoneyData>("M_D")->nCash, 1);
 }
+
+TEST_F(CloudTextTest, ACopyHoldingWhatPlayCannotMakeLeavesEverySlotAsItWas) {
+    PlayABit();
+    const std::string good = *CloudText::Make(records);
+    // the good copy with one value of one member (or of its first list entry) replaced by a JSON value
+    auto with = [&](const std::string& key, const std::string& list, const std::string& field,
+                    const std::string& value) {
+        std::string text = "{";
+        for (const std::string& member : kCloudOrder) {
+            engine::Dictionary* dic = engine::Json::parseObject(Stored(member));
+            if (member == key) {
+                engine::Dictionary* target = dic;
+                if (!list.empty()) target = static_cast<engine::Dictionary*>(
+                                       static_cast<engine::Array*>(dic->objectForKey(list))->getObjectAtIndex(0));
+                target->setObject(engine::Json::parseObject("{\"v\":" + value + "}")->objectForKey("v"), field);
+            }
+            text += (text.size() > 1 ? ", \"" : "\"") + member + "\":" + engine::Json::print(dic);
+        }
+        return text + "}";
+    };
+    const std::string pad(CloudText::kMaxBytes, 'x');
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"over 256 KB", with("H_D", "", "strNote", "\"" + pad + "\"")},
+        {"a player id of 10 MB", with("H_D", "", "strUserId", "\"" + std::string(10 << 20, 'g') + "\"")},
+        {"a player id of 300 letters", with("H_D", "", "strUserId", "\"" + std::string(300, 'g') + "\"")},
+        {"coins of 1e308", with("M_D", "", "nCoin", "1e308")},
+        {"coins beyond a double", with("M_D", "", "nCoin", "1e999")},
+        {"negative gems", with("M_D", "", "nCash", "-5")},
+        {"a negative best coin balance", with("M_D", "", "nBestCoin", "-1")},
+        {"a negative run count", with("H_D", "", "nGameCount", "-1")},
+        {"a day that is no month-day", with("H_D", "", "nDay", "1300")},
+        {"a negative save time", with("A_D", "", "TIME_FLAG", "-1")},
+        {"selected pair 1e9", with("HERO_D", "", "nSelectHero", "1000000000")},
+        {"selected ball -7", with("BALL_D", "", "nSelectBall", "-7")},
+        {"selected stage 5", with("STAGE_D", "", "nSelectStage", "5")},
+        {"a pot of coins below zero", with("HERO_D", "", "nAutoCoin", "-100")},
+        {"a pair of id 25", with("HERO_D", "arHeroList", "nHeroId", "25")},
+        {"a ball of id 0", with("BALL_D", "arBallList", "nBallId", "0")},
+        {"a stage of id 5", with("STAGE_D", "arStageList", "nStageId", "5")},
+        {"a score of a stage the game does not have", with("S_D", "arScoreList", "Score_Id", "\"Stage9_Score\"")},
+        {"a negative best score", with("S_D", "arScoreList", "Best_Score", "-3")},
+        {"a timer the game does not have", with("C_D", "arCoolTimeList", "CoolTime_id", "\"Bonus\"")},
+        {"a cool time of 68 years", with("C_D", "arCoolTimeList", "nCoolTime", "2144448000")},
+        {"a cool time of zero", with("C_D", "arCoolTimeList", "nCoolTime", "0")},
+        {"more seconds counted than the cool time", with("C_D", "arCoolTimeList", "nNowCoolTimeSec", "151")},
+        {"a wait after the clock went back longer than the cool time",
+         with("C_D", "arCoolTimeList", "nAdjustDelayCoolTime", "100000")},
+    };
+    const auto before = AllSlots(kCloudOrder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Clock::shared().advance(10);
+        EXPECT_FALSE(CloudText::Restore(c.text, records));
+        EXPECT_EQ(AllSlots(kCloudOrder), before);
+        EXPECT_EQ(Get<MoneyData>("M_D")->nCash, 17);
+    }
+    // the cases differ from a good copy only in the fault: copies with fields at the ends of what
+    // play makes, and one that a later version's text brings just under the limit, are restored
+    const std::string note(CloudText::kMaxBytes - good.size() - 20, 'x');
+    const std::string fits[] = {
+        with("HERO_D", "", "nSelectHero", "24"),
+        with("C_D", "arCoolTimeList", "nNowCoolTimeSec", "150"),
+        with("H_D", "", "strNote", "\"" + note + "\""),
+        with("M_D", "", "nCash", "0"),
+    };
+    for (const std::string& text : fits) {
+        ASSERT_LE(text.size(), CloudText::kMaxBytes);
+        EXPECT_TRUE(CloudText::Restore(text, records));
+    }
+    EXPECT_EQ(Get<MoneyData>("M_D")->nCash, 0);
+}
+
+TEST_F(CloudTextTest, ACopyWithAPairTwiceLeavesEverySlotAsItWas) {
+    PlayABit();
+    std::string good = *CloudText::Make(records);
+    const std::string pair = R"({"nHeroId":3,"bIsOpen":true})";
+    const std::size_t at = good.find(pair);
+    ASSERT_NE(at, std::string::npos);
+    const std::string twice = good.substr(0, at) + pair + "," + good.substr(at);
+    const auto before = AllSlots(kCloudOrder);
+    EXPECT_FALSE(CloudText::Restore(twice, records));
+    EXPECT_EQ(AllSlots(kCloudOrder), before);
+}
