@@ -8,6 +8,7 @@
 #include "app/ProgramControls.h"
 #include "app/ScriptPlayer.h"
 #include "app/SessionRecorder.h"
+#include "data/GameData.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -169,5 +171,9 @@ int main(int argc, char** argv) {
     platform.enterBackground();
     if (!recordWritten) return Failed(program, recordError, false);
     if (!shotWritten) return Failed(program, "cannot write the screenshot " + options.screenshot, false);
+    // the last save is what the next start finds: say so when it did not land
+    if (const int error = GameData::getInstance()->GetSaveError())
+        return Failed(program, "progress could not be saved in " + engine::FileUtils::shared().getWritablePath() +
+                                   ": " + std::strerror(error), !options.headless);
     return kExitOk;
 }

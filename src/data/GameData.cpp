@@ -61,6 +61,8 @@ std::string GameData::KeepDamagedData(const std::string& key) {
     return side;
 }
 
+int GameData::GetSaveError() const { return engine::UserDefault::shared().getLastWriteError(); }
+
 bool GameData::WriteSlot(const std::string& key, const std::string& text) {
     // the host gives no encoding when it cannot be reached; keep what the slot holds rather than
     // overwrite it with nothing

@@ -27,6 +27,8 @@ public:
     // a slot that does not read as a record: its raw value is copied under a new side key
     // ("<key>_damaged_<unix time>") so that nothing is lost; gives that key, empty when nothing to keep
     std::string             KeepDamagedData(const std::string& key);
+    // how the last write of the store went: 0 when it landed, else the system's error number
+    int                     GetSaveError() const;
 
     // several records in one write of the store (null ones skipped): a purchase with what paid for
     // it, a reward, the end of a run; a crash leaves all of them saved or none. A Batch does the

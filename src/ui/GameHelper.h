@@ -58,6 +58,12 @@ public:
                                        std::vector<engine::Sprite*>& sprites, Z_ORDER z);
     void                    MakeBgMove(engine::Node* parent, const std::string& file, float seconds, Z_ORDER z);
 
+    // the notice that progress cannot be saved, polled by the top bar: once on the main scene while
+    // the store's writes fail (a save that lands lets a later failure show again); its text for
+    // the system's error number
+    void                    CheckSaveFailure();
+    static std::string      SaveFailureText(int error);
+
     // the guide counters of the profile (a negative stored value reads as 0)
     int                     GetGuideNum();
     void                    IncreaseGuideNum();
@@ -144,6 +150,7 @@ public:
     bool                    bInMain = false;
     bool                    bPausePopup = false;
     bool                    bInGame = false;
+    bool                    bSaveFailShown = false;         // in this app run, since the last save that landed
 
 private:
                             GameHelper() = default;

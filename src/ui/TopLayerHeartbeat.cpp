@@ -13,4 +13,5 @@ void TopLayer::controll_time(float elapsed) {
     GameHelper::getInstance()->CheckLoadDataForCloud();
     GameHelper::getInstance()->CheckGoogleLoginDoingStatus();
     GameHeroManager::getInstance()->IncreaseAutoCoin();
+    GameHelper::getInstance()->CheckSaveFailure();
 }

@@ -220,4 +220,32 @@ TEST_F(Program, ADataFolderThatCannotBeMadeIsAClearError) {
     EXPECT_NE(run.err.find("data folder"), std::string::npos) << run.err;
 }
 
+TEST_F(Program, ALastSaveThatFailsEndsTheProgramWithAnErrorThatSaysWhy) {
+    // a file size limit fails every write past 2 KB as a full disk would, root or not; the store
+    // outgrows it during the first start
+    const std::vector<std::string> fullDisk = {"sh", "-c", "trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\""};
+    const struct {
+        const char* name;
+        std::vector<std::string> launcher;
+        int exitCode;
+        bool told;
+    } cases[] = {
+        {"room to save", {}, 0, false},
+        {"a full disk", fullDisk, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder own;
+        StartedProgram started({"--headless", "--seconds", "3", "--data-dir", own.path() + "/data"}, own, {},
+                               c.launcher);
+        const ProgramRun run = started.Wait();
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_EQ(run.err.find("progress could not be saved in " + own.path() + "/data/: File too large") !=
+                      std::string::npos,
+                  c.told)
+            << run.err;
+    }
+}
+
 } // namespace
+

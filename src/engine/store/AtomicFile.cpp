@@ -90,6 +90,7 @@ bool AtomicFileWriter::fail(const char* step, int error) {
     fd_ = -1;
     // nothing of a failed write stays behind (a name that could not be created was never ours)
     if (!finished_ && std::string_view(step) != "open") ::unlink(temp_.c_str());
+    errno = error;   // for the caller of writeFileAtomically to tell why
     return false;
 }
 

@@ -15,7 +15,7 @@ enum class AtomicWriteStop {
     BeforeRename,   // tests: leave the temporary file written and stop, as a crash there would
 };
 
-// false (and logged) when any step failed; the old file is then untouched
+// false (and logged, errno telling why) when any step failed; the old file is then untouched
 bool            writeFileAtomically(const std::string& path, std::string_view data,
                                     AtomicWriteStop stop = AtomicWriteStop::None);
 

@@ -53,10 +53,14 @@ std::optional<std::string> sideName(const std::string& path) {
     return target;
 }
 
+// a failed step leaves errno telling why
 bool moveAside(const std::string& path) {
     const std::optional<std::string> target = sideName(path);
+    if (!target) errno = EEXIST;
     if (!target || std::rename(path.c_str(), target->c_str()) != 0) {
-        log("UserDefault: cannot move %s aside: %s", path.c_str(), std::strerror(errno));
+        const int error = errno;
+        log("UserDefault: cannot move %s aside: %s", path.c_str(), std::strerror(error));
+        errno = error;
         return false;
     }
     log("UserDefault: moved the unreadable store to %s", target->c_str());
@@ -72,8 +76,11 @@ std::string printValues(const std::map<std::string, std::string>& values) {
 // the file stays where it is, for its good values to be written back over it
 bool copyAside(const std::string& path, const std::string& bytes) {
     const std::optional<std::string> target = sideName(path);
+    if (!target) errno = EEXIST;
     if (!target || !writeFileAtomically(*target, bytes)) {
+        const int error = errno;
         log("UserDefault: cannot copy %s aside", path.c_str());
+        errno = error;
         return false;
     }
     log("UserDefault: copied the store with values that are not text to %s", target->c_str());
@@ -106,7 +113,8 @@ void UserDefault::ensureLoaded() const {
 
 void UserDefault::load() const {
     loaded_ = true;
-    keepDamagedFile_ = false;
+    pendingAside_ = Aside::None;
+    damagedBytes_.clear();
     readError_.clear();
     values_.clear();
     const std::string path = getFilePath();
@@ -128,13 +136,17 @@ void UserDefault::load() const {
             log("UserDefault: %s holds %d value(s) that are not text; the others are kept", path.c_str(),
                 decoded->foreign);
             // once the copy is safe, the file holds only what the store can use
-            keepDamagedFile_ = !copyAside(path, text);
-            if (!keepDamagedFile_) writeFileAtomically(path, printValues(values_));
+            if (copyAside(path, text)) {
+                writeFileAtomically(path, printValues(values_));
+            } else {
+                pendingAside_ = Aside::Copy;
+                damagedBytes_ = text;
+            }
         }
         return;
     }
     log("UserDefault: %s is not a readable store (not a JSON object of strings); starting empty", path.c_str());
-    keepDamagedFile_ = !moveAside(path);
+    if (!moveAside(path)) pendingAside_ = Aside::Move;
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const {
@@ -182,29 +194,45 @@ bool UserDefault::flush() {
     return write();
 }
 
+bool UserDefault::keepDamagedFile() {
+    const std::string path = getFilePath();
+    if (pendingAside_ == Aside::Move && pathExists(path) && !moveAside(path)) return false;
+    if (pendingAside_ == Aside::Copy && !copyAside(path, damagedBytes_)) return false;
+    pendingAside_ = Aside::None;
+    damagedBytes_.clear();
+    return true;
+}
+
+bool UserDefault::failWrite(int error) {
+    lastWriteError_ = error != 0 ? error : EIO;
+    log("UserDefault: flush of %s failed: %s", getFilePath().c_str(), std::strerror(lastWriteError_));
+    return false;
+}
+
 bool UserDefault::write() {
     const std::string path = getFilePath();
     if (!readError_.empty()) {
         log("UserDefault: not writing %s: it could not be read", path.c_str());
-        return false;
+        return failWrite(EIO);
     }
-    if (keepDamagedFile_) {
-        log("UserDefault: not writing %s: the damaged file there could not be moved aside", path.c_str());
-        return false;
+    if (pendingAside_ != Aside::None && !keepDamagedFile()) {
+        const int error = errno;
+        log("UserDefault: not writing %s: the damaged file there could not be put aside", path.c_str());
+        return failWrite(error);
     }
+    errno = 0;
     if (!FileUtils::shared().createDirectory(FileUtils::shared().getWritablePath())) {
+        const int error = errno;
         log("UserDefault: cannot create the folder of %s", path.c_str());
-        return false;
+        return failWrite(error);
     }
 
     const std::string text = printValues(values_);
     const AtomicWriteStop stop = crashBeforeRename_ ? AtomicWriteStop::BeforeRename : AtomicWriteStop::None;
     crashBeforeRename_ = false;
     ++writeCount_;
-    if (!writeFileAtomically(path, text, stop)) {
-        log("UserDefault: flush of %s failed", path.c_str());
-        return false;
-    }
+    if (!writeFileAtomically(path, text, stop)) return failWrite(errno);
+    lastWriteError_ = 0;
     return true;
 }
 

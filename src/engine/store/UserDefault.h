@@ -6,6 +6,8 @@
 // store starts empty; one that holds values that are not strings is copied aside whole and its
 // strings kept. A file that cannot be read at all (no permission, an I/O error, not a regular
 // file) is no damage: the store is empty, says why in readError() and never writes over it.
+// A damaged file that could not be moved or copied aside is never written over either; every
+// later write tries to put it aside again, as every write tries again after a failed one.
 // A Batch makes every flush within it one write of the file, when the outermost batch ends.
 #pragma once
 
@@ -30,6 +32,8 @@ public:
 
     // the file
     bool                flush();                 // false (and logged) when the file could not be replaced
+    // how the last write of the file went: 0 when it landed, else the error (errno) that stopped it
+    int                 getLastWriteError() const { return lastWriteError_; }
     void                reload();                // re-read from the writable folder (after it changes)
     std::string         getFilePath() const;
     // why the file there could not be read ("cannot read <path>: <reason>"); empty when it was read or absent
@@ -54,11 +58,17 @@ private:
     void                ensureLoaded() const;    // first use reads the file (getters are const)
     void                load() const;
     bool                write();                 // the whole file, now
+    bool                keepDamagedFile();       // the move or copy aside that load could not make
+    bool                failWrite(int error);    // recorded, logged; false
 
     // loaded lazily, so filled in by const readers
     mutable std::map<std::string, std::string> values_;
     mutable bool        loaded_ = false;
-    mutable bool        keepDamagedFile_ = false; // a damaged file that could not be moved aside: never overwrite it
+    // a damaged file that could not be put aside yet: moved (not a store) or copied (its bytes), never overwritten
+    enum class Aside { None, Move, Copy };
+    mutable Aside       pendingAside_ = Aside::None;
+    mutable std::string damagedBytes_;
+    int                 lastWriteError_ = 0;
     mutable std::string readError_;              // the file could not be read: never overwrite it
     bool                crashBeforeRename_ = false;
     int                 batchDepth_ = 0;

@@ -6,8 +6,12 @@
 #include "engine/base/Log.h"
 #include "engine/store/FileUtils.h"
 #include "TempFolder.h"
+#include "support/FileSizeLimit.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <map>
 #include <sys/stat.h>
 
@@ -249,6 +253,71 @@ TEST_F(UserDefaultTest, AnEarlierDamagedCopyIsNeverOverwritten) {
     EXPECT_EQ(dir.read(damagedName()), "first damage");
     EXPECT_EQ(dir.read(damagedName("-1")), "second damage");
     EXPECT_EQ(dir.read(damagedName("-2")), "third damage");
+}
+
+TEST_F(UserDefaultTest, AFailedWriteIsToldWithItsErrorAndTheNextFlushTriesAgain) {
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<void>(TempFolder&)> fail;   // the fault, undone when dropped
+        int error;
+    } cases[] = {
+        {"a full disk", [](TempFolder&) { return std::make_shared<FileSizeLimit>(16); }, EFBIG},
+        {"a folder where the file goes",
+         [](TempFolder& folder) {
+             std::filesystem::remove(folder / "UserDefault.json");
+             std::filesystem::create_directories(folder / "UserDefault.json/taken");
+             return std::shared_ptr<void>(nullptr, [&folder](void*) {
+                 std::filesystem::remove_all(folder / "UserDefault.json");
+             });
+         },
+         EISDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        FileUtils::shared().setWritablePath(folder.path());
+        store.reload();
+        store.setStringForKey("before", "saved");
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(store.getLastWriteError(), 0);
+        {
+            const std::shared_ptr<void> fault = c.fail(folder);
+            store.setStringForKey("during", "kept in memory");
+            EXPECT_FALSE(store.flush());
+            EXPECT_EQ(store.getLastWriteError(), c.error);
+            const int writes = store.getWriteCount();
+            EXPECT_FALSE(store.flush());                   // tried again, failing again
+            EXPECT_EQ(store.getWriteCount(), writes + 1);
+            EXPECT_EQ(store.getLastWriteError(), c.error);
+        }
+        EXPECT_TRUE(store.flush());                        // the fault gone, the next save lands whole
+        EXPECT_EQ(store.getLastWriteError(), 0);
+        store.reload();
+        EXPECT_EQ(store.getStringForKey("before"), "saved");
+        EXPECT_EQ(store.getStringForKey("during"), "kept in memory");
+        EXPECT_EQ(leftovers(), 0u);
+    }
+}
+
+TEST_F(UserDefaultTest, ADamagedFileThatCouldNotBeCopiedAsideIsCopiedAtALaterWriteBeforeItIsReplaced) {
+    const std::string content = "{\"M_D\":\"wallet\",\"nCoin\":12,\"note\":\"" + std::string(200, 'n') + "\"}";
+    dir.write("UserDefault.json", content);
+    {
+        FileSizeLimit full(64);      // no room for the copy
+        store.reload();
+        EXPECT_EQ(store.getStringForKey("M_D"), "wallet");
+        EXPECT_FALSE(std::filesystem::exists(dir / damagedName()));
+        store.setStringForKey("H_D", "profile");
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(dir.read("UserDefault.json"), content);   // never written over while no copy exists
+        EXPECT_NE(store.getLastWriteError(), 0);
+    }
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(store.getLastWriteError(), 0);
+    EXPECT_EQ(dir.read(damagedName()), content);            // byte for byte
+    store.reload();
+    EXPECT_EQ(store.getStringForKey("M_D"), "wallet");
+    EXPECT_EQ(store.getStringForKey("H_D"), "profile");
 }
 
 } // namespace
