@@ -1,6 +1,9 @@
 // Each record's load from any slot text: the first byte picks the record, the rest is the decoded
 // slot. The record always ends with a dictionary it can read; a slot it did not take is kept
-// aside unchanged; SetData with a text that is not the record changes nothing.
+// aside unchanged; SetData with a text that is not the record changes nothing. What was read then
+// goes through the rules that do arithmetic on stored values without a scene (the guide steps,
+// the days a stage waits, the list tags, the timers), so a value at an end of its range that
+// overflows there stops the run.
 #include "FuzzSupport.h"
 
 #include "data/AdData.h"
@@ -14,9 +17,16 @@
 #include "data/ScoreData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
+#include "data/HeroItem.h"
+#include "data/StageItem.h"
 #include "host/Base64.h"
+#include "state/CoolTimeManager.h"
+#include "ui/GameHelper.h"
+#include "ui/HeroListParts.h"
+#include "ui/StageBlockList.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -30,6 +40,45 @@ std::unique_ptr<DataRecord> MakeRecord(std::size_t which) {
         case 5: return std::make_unique<GameHeroData>("HERO_D");
         case 6: return std::make_unique<GameBallData>("BALL_D");
         default: return std::make_unique<GameStageData>("STAGE_D");
+    }
+}
+
+template <class Item>
+std::vector<Item*> ItemsOf(engine::Array* list) {
+    std::vector<Item*> items;
+    if (list)
+        for (engine::Ref* object : *list) items.push_back(static_cast<Item*>(object));
+    return items;
+}
+
+// the loaded record lent to the rules that read it, then taken back
+void UseStoredValues(DataRecord* record) {
+    if (auto* profile = dynamic_cast<GameHelperData*>(record)) {
+        GameHelper* helper = GameHelper::getInstance();
+        helper->pGameHelperData = profile;
+        helper->IncreaseGuideNum();
+        helper->IncreaseGuideSubNum();
+        static_cast<void>(helper->GetGuideNum());
+        static_cast<void>(helper->GetGuideSubNum());
+        StageItem stage;
+        stage.STAGE_DAY = 10;
+        static_cast<void>(StageBlockList::DaysLeft(&stage));
+        helper->pGameHelperData = nullptr;
+    } else if (auto* stages = dynamic_cast<GameStageData*>(record)) {
+        for (StageItem* stage : ItemsOf<StageItem>(stages->arStageList))
+            static_cast<void>(StageBlockList::DaysLeft(stage));
+    } else if (auto* heroes = dynamic_cast<GameHeroData*>(record)) {
+        for (HeroItem* hero : ItemsOf<HeroItem>(heroes->arHeroList))
+            static_cast<void>(HeroListParts::BlockTag(hero->nHeroId));
+    } else if (auto* timers = dynamic_cast<CoolTimeData*>(record)) {
+        CoolTimeManager* manager = CoolTimeManager::getInstance();
+        manager->pCoolTimeData = timers;
+        manager->AdjustCoolTime();
+        manager->ControllCoolTime(1);
+        for (CoolTimeItem* timer : ItemsOf<CoolTimeItem>(timers->arCoolTimeList))
+            static_cast<void>(manager->GetRemainCoolTimeStr(timer->CoolTime_id));
+        static_cast<void>(manager->GetRemainCoolTimeGapForLocalPush());
+        manager->pCoolTimeData = nullptr;
     }
 }
 
@@ -62,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     record->SetData(json, true);
     if (!taken && engine::Json::print(record->GetDictionary()) != before) fuzz::Broken("SetData took a text that is no record");
     record->DataToDic();
+    UseStoredValues(record.get());
 
     store.deleteValueForKey(side);
     fuzz::EndOfInput();
