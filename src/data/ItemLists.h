@@ -126,10 +126,11 @@ void MergeCodeItems(engine::Array*& list, engine::Array* code, const RecordField
             auto* stored = static_cast<Item*>(list->getObjectAtIndex(i));
             if (stored->*id == codeItem->*id) twin = stored;
         }
-        if (twin) {
-            FillMissingFromCode(*twin, *codeItem, fields);
-            copyFromCode(*twin, *codeItem);
+        if (!twin) {
+            list->addObject(codeItem);
+            continue;
         }
-        else list->addObject(codeItem);
+        FillMissingFromCode(*twin, *codeItem, fields);
+        copyFromCode(*twin, *codeItem);
     }
 }
