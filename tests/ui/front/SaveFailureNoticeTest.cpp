@@ -73,7 +73,15 @@ protected:
         });
         return static_cast<int>(found.size());
     }
-    void CloseNotice() { GameHelper::getInstance()->ClosePopup(nullptr); }
+    // the notice's button tapped, as the player closes it
+    void CloseNotice() {
+        engine::Label* ok = h().findLabel(PopupKit::Text("ok", "Ok"));
+        ASSERT_NE(ok, nullptr);
+        const engine::Size size = ok->getContentSize();
+        h().tap(ok->convertToWorldSpace({size.width / 2, size.height / 2}));
+        h().advance(0.5);
+        EXPECT_FALSE(GameHelper::getInstance()->bPopupOpen);
+    }
 
     std::unique_ptr<GameHarness> harness_;
 };

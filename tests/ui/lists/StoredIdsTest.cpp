@@ -14,28 +14,35 @@ namespace {
 
 using S = BallStageListScene;
 
-TEST(StoredIds, ListBlocksOfIdsAtTheTopOfTheRangeAreTaggedAtItsEnd) {
-    const struct {
-        const char* name;
-        engine::MenuItemImage* Main::*button;
-        std::function<void()> addStored;
-        std::function<engine::Node*()> list;
-    } cases[] = {
-        {"friends", &Main::pFriendBtn,
-         [] { AppendNewItem<HeroItem>(GameHeroManager::getInstance()->pGameHeroData->arHeroList)->nHeroId = INT_MAX; },
-         [] { return static_cast<engine::Node*>(GameHeroManager::getInstance()->pHeroList.get()); }},
-        {"stages", &Main::pStageBtn,
-         [] { AppendNewItem<StageItem>(GameStageManager::getInstance()->GetStageList())->nStageId = INT_MAX; },
-         [] { return static_cast<engine::Node*>(GameStageManager::getInstance()->pListLayer); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        S s(3);
-        c.addStored();
-        s.open(c.button);
-        ASSERT_NE(c.list(), nullptr);
-        EXPECT_NE(c.list()->getChildByTag(INT_MAX), nullptr);
-    }
+struct StoredIdCase {
+    const char* name;
+    engine::MenuItemImage* Main::*button;
+    void (*addStored)();            // an item of id INT_MAX put in the list before it opens
+    engine::Node* (*list)();        // the blocks' container once open
+};
+
+class StoredIds : public ::testing::TestWithParam<StoredIdCase> {};
+
+TEST_P(StoredIds, AListBlockOfAnIdAtTheTopOfTheRangeIsTaggedAtItsEnd) {
+    S s(3);
+    GetParam().addStored();
+    s.open(GetParam().button);
+    ASSERT_NE(GetParam().list(), nullptr);
+    EXPECT_NE(GetParam().list()->getChildByTag(INT_MAX), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, StoredIds,
+    ::testing::Values(
+        StoredIdCase{"friends", &Main::pFriendBtn,
+                     [] {
+                         AppendNewItem<HeroItem>(GameHeroManager::getInstance()->pGameHeroData->arHeroList)->nHeroId =
+                             INT_MAX;
+                     },
+                     [] { return static_cast<engine::Node*>(GameHeroManager::getInstance()->pHeroList.get()); }},
+        StoredIdCase{"stages", &Main::pStageBtn,
+                     [] { AppendNewItem<StageItem>(GameStageManager::getInstance()->GetStageList())->nStageId = INT_MAX; },
+                     [] { return static_cast<engine::Node*>(GameStageManager::getInstance()->pListLayer); }}),
+    [](const ::testing::TestParamInfo<StoredIdCase>& info) { return std::string(info.param.name); });
 
 } // namespace
