@@ -2,6 +2,7 @@
 
 #include "common/OrvikCommon.h"
 #include "data/GameHeroData.h"
+#include "engine/base/Saturate.h"
 #include "state/GameBallManager.h"
 #include "state/MoneyManager.h"
 #include "state/RecordLists.h"
@@ -132,5 +133,5 @@ int GameHeroManager::GetAutoCoinGuideNum() {
 }
 
 void GameHeroManager::IncreaseAutoCoinGuideNum() {
-    if (pGameHeroData) pGameHeroData->nAtutoCoinGuide += 1;
+    if (pGameHeroData) pGameHeroData->nAtutoCoinGuide = engine::saturatingAdd(pGameHeroData->nAtutoCoinGuide, 1);
 }

@@ -117,6 +117,13 @@ TEST_F(OutsideValuesTest, GuideStepsAtTheTopOfTheRangeStayThereWhenRaised) {
     }
 }
 
+TEST_F(OutsideValuesTest, TheIdleCoinGuideStepAtTheTopOfTheRangeStaysThereWhenRaised) {
+    GameHeroManager* heroes = GameHeroManager::getInstance();
+    heroes->pGameHeroData->nAtutoCoinGuide = INT_MAX;
+    heroes->IncreaseAutoCoinGuideNum();
+    EXPECT_EQ(heroes->GetAutoCoinGuideNum(), INT_MAX);
+}
+
 TEST_F(OutsideValuesTest, TheDaysLeftOfAStageStayInRangeWhateverTheDayCount) {
     StageItem stage;
     stage.STAGE_DAY = 10;
