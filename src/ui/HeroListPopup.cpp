@@ -4,6 +4,7 @@
 
 #include "common/OrvikCommon.h"
 #include "data/GameHeroData.h"
+#include "engine/base/Saturate.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "state/MoneyManager.h"
@@ -94,9 +95,9 @@ void GameHeroManager::MakeHeroList() {
     // opened towards the last pair the coins can buy (at the top when there is none); half a block
     // a pair falls short of it from pair 9 on, so never less than shows that pair whole at the bottom
     const int towardsId = GetBuyEnableHeroId();
-    const float towards = block.height / 2 * static_cast<float>(towardsId - 1);
+    const float towards = block.height / 2 * static_cast<float>(engine::saturatingSub(towardsId, 1));
     float offset = kListView.height - static_cast<float>(y) + towards;
-    if (const engine::Node* target = list->getChildByTag(towardsId + kTagBlockBase))
+    if (const engine::Node* target = list->getChildByTag(BlockTag(towardsId)))
         offset = std::max(offset, -target->getPositionY());
     ListPopupFrame::AddList(bg, list, kListView, {0, offset});
 }
