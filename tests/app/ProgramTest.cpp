@@ -222,8 +222,9 @@ TEST_F(Program, ADataFolderThatCannotBeMadeIsAClearError) {
 
 TEST_F(Program, ALastSaveThatFailsEndsTheProgramWithAnErrorThatSaysWhy) {
     // a file size limit fails every write past 2 KB as a full disk would, root or not; the store
-    // outgrows it during the first start
-    const std::vector<std::string> fullDisk = {"sh", "-c", "trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\""};
+    // outgrows it during the first start. The signal such a write raises keeps its default (the end
+    // of the program): the program itself takes it as the failed write it is
+    const std::vector<std::string> fullDisk = {"sh", "-c", "trap - XFSZ; ulimit -f 2; exec \"$0\" \"$@\""};
     const struct {
         const char* name;
         std::vector<std::string> launcher;

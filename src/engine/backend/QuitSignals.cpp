@@ -16,7 +16,7 @@ void noteQuit(int) { quitReceived = 1; }
 QuitSignals::QuitSignals() {
     for (std::size_t i = 0; i < kCount; ++i) {
         struct sigaction action {};
-        action.sa_handler = kSignals[i] == SIGPIPE ? SIG_IGN : noteQuit;
+        action.sa_handler = kSignals[i] == SIGPIPE || kSignals[i] == SIGXFSZ ? SIG_IGN : noteQuit;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
         sigaction(kSignals[i], &action, &previous_[i]);
