@@ -1,3 +1,7 @@
+# Tests read the sources and the build's assets where they are; the program itself finds its
+# assets from its own executable
+set(QUORVEL_TEST_FOLDERS QUORVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QUORVEL_ASSET_DIR="${CMAKE_BINARY_DIR}/assets")
+
 # Every folder under tests/ that holds .cpp files becomes one GoogleTest program, test_<folder>,
 # and every test runs in its own process so the game's singletons start fresh.
 include(GoogleTest)
@@ -8,6 +12,7 @@ if(support_sources)
   add_library(test_support STATIC ${support_sources})
   target_link_libraries(test_support PUBLIC quorvel_core GTest::gtest PkgConfig::SDL2_LOADED)
   target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(test_support PUBLIC ${QUORVEL_TEST_FOLDERS})
 endif()
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
@@ -39,7 +44,7 @@ foreach(dir IN LISTS test_dirs)
     target_link_libraries(${name} PRIVATE quorvel_core)
   endif()
   target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE QUORVEL_TEST_DIR="${dir}")
+  target_compile_definitions(${name} PRIVATE QUORVEL_TEST_DIR="${dir}" ${QUORVEL_TEST_FOLDERS})
   # scene tests load the built images and sounds, and the program tests run the program
   add_dependencies(${name} quorvel ${QUORVEL_RUN_DEPENDS})
   if(QUORVEL_RUN)

@@ -1,5 +1,7 @@
 #include "app/GameEnvironment.h"
 
+#include "host/ProgramFiles.h"
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -13,13 +15,21 @@
 
 namespace fs = std::filesystem;
 
-std::string OverrideAssetDir() { return std::string(QUORVEL_SOURCE_DIR) + "/assets/override"; }
-std::string BuiltAssetDir() { return QUORVEL_ASSET_DIR; }
+namespace {
+// the images are drawn by the build (blank.png is the one every missing image falls back to)
+constexpr const char* kAssetProbe = "hd/blank.png";
+} // namespace
+
+std::string BuiltAssetDir() {
+    static const std::string folder = FirstHolding(AssetFolderCandidates(ExecutableFolder()), kAssetProbe);
+    return folder;
+}
+
+std::vector<std::string> AssetRoots() { return {BuiltAssetDir()}; }
 
 bool CheckBuiltAssets(const std::string& assetDir, std::string& error) {
     std::error_code ec;
-    // the images are drawn by the build (blank.png is the one every missing image falls back to)
-    const fs::path probe = fs::path(assetDir) / "hd" / "blank.png";
+    const fs::path probe = fs::path(assetDir) / kAssetProbe;
     if (!fs::is_regular_file(probe, ec)) {
         error = "The game's assets are not built (" + probe.string() + " is missing). Build the game first: "
                 "./scripts/play, or cmake --build <build folder>.";
@@ -31,8 +41,17 @@ bool CheckBuiltAssets(const std::string& assetDir, std::string& error) {
 namespace {
 
 bool SetUpResources(std::string& error) {
-    if (!CheckBuiltAssets(BuiltAssetDir(), error)) return false;
-    engine::FileUtils::shared().setResourceRoots({OverrideAssetDir(), BuiltAssetDir()});
+    if (!CheckBuiltAssets(BuiltAssetDir(), error)) {
+        // every place looked in, so a moved or half-installed program says where its files should be
+        std::string looked;
+        for (const std::string& folder : AssetFolderCandidates(ExecutableFolder()))
+            looked += (looked.empty() ? "" : " nor ") + (fs::path(folder) / kAssetProbe).string();
+        error = "The game's assets are not found (neither " + looked + " exists). Build the game first: "
+                "./scripts/play, or cmake --build <build folder>; an installed game keeps them in "
+                "<prefix>/share/quorvel.";
+        return false;
+    }
+    engine::FileUtils::shared().setResourceRoots(AssetRoots());
     return true;
 }
 
@@ -84,7 +103,7 @@ bool SetUpGameEnvironment(const GameEnvironmentOptions& options, std::string& er
         HostBridge::Install(std::make_unique<DesktopHost>(std::move(host)));
         return true;
     }
-    std::unique_ptr<JavaHost> java = JavaHost::Start(host, {OverrideAssetDir(), BuiltAssetDir()}, error);
+    std::unique_ptr<JavaHost> java = JavaHost::Start(host, AssetRoots(), error);
     if (!java) return false;
     HostBridge::Install(std::move(java));
     return true;

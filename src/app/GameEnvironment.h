@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct GameEnvironmentOptions {
     std::string             dataDir{};          // the writable folder; empty: the default one
@@ -25,9 +26,10 @@ struct GameEnvironmentOptions {
     HostKind                host = HostKind::Desktop;
 };
 
-// the resource roots, in lookup order: the player's overrides, then the build's generated assets
-std::string                 OverrideAssetDir();
+// the generated assets, found from the executable (build folder or installed), and the resource
+// roots made of them (the overrides of assets/override are copied in by the build)
 std::string                 BuiltAssetDir();
+std::vector<std::string>    AssetRoots();
 // false and a message saying to build first when the generated assets are not in assetDir
 bool                        CheckBuiltAssets(const std::string& assetDir, std::string& error);
 

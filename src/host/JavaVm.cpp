@@ -1,6 +1,7 @@
 #include "host/JavaVm.h"
 
 #include "engine/base/Log.h"
+#include "host/ProgramFiles.h"
 #include "platform/JniHostBridge.h"
 
 #include <dlfcn.h>
@@ -95,6 +96,9 @@ JavaVM* Shared(std::string& error, const std::vector<std::string>& extra) {
 
 JNIEnv* Env() { return AttachedEnv(TheMachine().vm); }
 
-std::string HostJarPath() { return QUORVEL_HOST_JAR; }
+std::string HostJarPath() {
+    static const std::string jar = FirstHolding(HostJarCandidates(ExecutableFolder()), "");
+    return jar;
+}
 
 } // namespace JavaVm

@@ -19,7 +19,7 @@ JavaVM*                     Shared(std::string& error, const std::vector<std::st
 // the JNI environment of the calling thread, attached when it was not; null without a machine
 JNIEnv*                     Env();
 
-// the jar the build makes of src/host/java
+// the jar the build makes of src/host/java, beside the program's assets (build folder or installed)
 std::string                 HostJarPath();
 
 } // namespace JavaVm

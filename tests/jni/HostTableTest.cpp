@@ -57,7 +57,7 @@ TEST(HostTable, EveryMethodAnswersThroughTheBridge) {
     const TempFolder folder;
     std::string error;
     DesktopHostOptions options{.language = "en", .country = "US", .writablePath = folder.path() + "/"};
-    std::unique_ptr<JavaHost> java = JavaHost::Start(options, {OverrideAssetDir(), BuiltAssetDir()}, error);
+    std::unique_ptr<JavaHost> java = JavaHost::Start(options, AssetRoots(), error);
     ASSERT_NE(java, nullptr) << error;
     HostBridge::Install(std::move(java));
     for (const HostMethod& method : HostMethods::kAll) {

@@ -23,12 +23,12 @@ std::string S(const char* text) { return text; }
 // first folder is left as it was
 TEST(JavaHostStart, ASecondStartServesAnotherFolder) {
     ASSERT_NE(TestJavaVm(), nullptr);
-    engine::FileUtils::shared().setResourceRoots({OverrideAssetDir(), BuiltAssetDir()});
+    engine::FileUtils::shared().setResourceRoots(AssetRoots());
     const TempFolder first, second;
     std::string error;
     const auto start = [&](const TempFolder& folder) {
         auto host = JavaHost::Start({.language = "en", .country = "US", .writablePath = folder.path() + "/"},
-                                    {OverrideAssetDir(), BuiltAssetDir()}, error);
+                                    AssetRoots(), error);
         if (host) HostBridge::Install(std::move(host));
         return error.empty();
     };

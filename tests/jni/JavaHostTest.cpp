@@ -122,7 +122,7 @@ class SameAnswers : public ::testing::TestWithParam<Device> {
 protected:
     void SetUp() override {
         ASSERT_NE(TestJavaVm(), nullptr);
-        engine::FileUtils::shared().setResourceRoots({OverrideAssetDir(), BuiltAssetDir()});
+        engine::FileUtils::shared().setResourceRoots(AssetRoots());
         std::ofstream(image, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n fake picture", 22);
         std::ofstream(apps) << "com.example.installed\n";
     }
@@ -146,7 +146,7 @@ TEST_P(SameAnswers, EveryCallAnswersAsOnTheDesktopAndLeavesTheSameFiles) {
     });
     std::string error;
     const Outcome java = Play(data, image, [&] {
-        std::unique_ptr<JavaHost> host = JavaHost::Start(Options(), {OverrideAssetDir(), BuiltAssetDir()}, error);
+        std::unique_ptr<JavaHost> host = JavaHost::Start(Options(), AssetRoots(), error);
         if (!host) return false;
         HostBridge::Install(std::move(host));
         return true;

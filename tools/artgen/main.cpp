@@ -2,6 +2,8 @@
 //
 //   artgen --manifest FILE --out DIR [--override DIR] [--only TEXT] [--threads N]
 //   artgen --manifest FILE --contact-sheet OUT.png --images DIR [--only TEXT]
+//   artgen --manifest FILE --icon NAME --size PIXELS --out OUT.png   (one image drawn square at that size,
+//                                                                     e.g. the desktop icons)
 #include "ContactSheet.h"
 #include "Generator.h"
 #include "Manifest.h"
@@ -16,7 +18,8 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: artgen --manifest FILE --out DIR [--override DIR] [--only TEXT] [--threads N]\n"
-                 "       artgen --manifest FILE --contact-sheet OUT.png --images DIR [--only TEXT]\n");
+                 "       artgen --manifest FILE --contact-sheet OUT.png --images DIR [--only TEXT]\n"
+                 "       artgen --manifest FILE --icon NAME --size PIXELS --out OUT.png\n");
     return 2;
 }
 
@@ -25,11 +28,23 @@ int reportErrors(const std::vector<std::string>& errors) {
     return errors.empty() ? 0 : 1;
 }
 
+// a square image drawn afresh at `size` pixels (vector art stays sharp at every size)
+int drawIcon(const artgen::Manifest& manifest, const std::string& name, int size, const std::string& out) {
+    const artgen::ImageEntry* entry = manifest.find(name);
+    if (!entry || entry->width <= 0 || entry->width != entry->height)
+        return reportErrors({name + ": no square image of that name in the manifest"});
+    std::vector<std::string> errors;
+    auto canvas = artgen::renderImage(*entry, manifest, errors, size / entry->width);
+    std::string error;
+    if (canvas && !canvas->writePng(out, error)) errors.push_back(error);
+    return reportErrors(errors);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string manifestPath, outDir, overrideDir, only, sheetFile, imageDir;
-    int threads = 2;
+    std::string manifestPath, outDir, overrideDir, only, sheetFile, imageDir, icon;
+    int threads = 2, size = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return usage();
@@ -41,7 +56,15 @@ int main(int argc, char** argv) {
         else if (arg == "--threads") threads = std::atoi(value.c_str());
         else if (arg == "--contact-sheet") sheetFile = value;
         else if (arg == "--images") imageDir = value;
+        else if (arg == "--icon") icon = value;
+        else if (arg == "--size") size = std::atoi(value.c_str());
         else return usage();
+    }
+    if (!icon.empty()) {
+        if (manifestPath.empty() || outDir.empty() || size <= 0) return usage();
+        const auto parsed = artgen::loadManifest(manifestPath);
+        if (!parsed.ok()) return reportErrors(parsed.errors);
+        return drawIcon(parsed.manifest, icon, size, outDir);
     }
     if (manifestPath.empty() || (outDir.empty() == sheetFile.empty())) return usage();
 
