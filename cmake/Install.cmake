@@ -49,3 +49,18 @@ foreach(size IN LISTS QUORVEL_ICON_SIZES)
   install(FILES ${QUORVEL_DESKTOP_OUT}/icons/${size}x${size}/quorvel.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
+
+# the install's tests (tests/install) are made later by cmake/Tests.cmake: they install this build
+# with this cmake and package it
+function(quorvel_link_install_tests)
+  if(TARGET test_install)
+    set(sanitized 0)
+    if(QUORVEL_SANITIZE)
+      set(sanitized 1)
+    endif()
+    target_compile_definitions(test_install PRIVATE QUORVEL_CMAKE_COMMAND="${CMAKE_COMMAND}"
+                                                    QUORVEL_SANITIZED=${sanitized})
+    add_dependencies(test_install desktop_files)
+  endif()
+endfunction()
+cmake_language(DEFER CALL quorvel_link_install_tests)

@@ -19,14 +19,24 @@ namespace {
 int nextRun = 0;   // each run's output files get their own names
 }
 
-StartedProgram::StartedProgram(const std::vector<std::string>& args, const TempFolder& folder,
-                               const std::vector<std::string>& env, const std::vector<std::string>& launcher) {
-    const std::string stem = folder.path() + "/program-" + std::to_string(++nextRun);
-    outFile = stem + ".out";
-    errFile = stem + ".err";
+namespace {
+std::vector<std::string> ProgramCommand(const std::vector<std::string>& args, const std::vector<std::string>& launcher) {
     std::vector<std::string> argv = launcher;
     argv.push_back(ProgramPath());
     argv.insert(argv.end(), args.begin(), args.end());
+    return argv;
+}
+} // namespace
+
+StartedProgram::StartedProgram(const std::vector<std::string>& args, const TempFolder& folder,
+                               const std::vector<std::string>& env, const std::vector<std::string>& launcher)
+    : StartedProgram(Command{ProgramCommand(args, launcher)}, folder, env) {}
+
+StartedProgram::StartedProgram(Command command, const TempFolder& folder, const std::vector<std::string>& env) {
+    const std::string stem = folder.path() + "/program-" + std::to_string(++nextRun);
+    outFile = stem + ".out";
+    errFile = stem + ".err";
+    std::vector<std::string>& argv = command.argv;
     std::vector<char*> raw;
     for (std::string& arg : argv) raw.push_back(arg.data());
     raw.push_back(nullptr);
@@ -80,6 +90,11 @@ std::string ProgramPath() { return (std::filesystem::path(QUORVEL_ASSET_DIR).par
 ProgramRun RunProgram(const std::vector<std::string>& args, const TempFolder& folder,
                       const std::vector<std::string>& env) {
     return StartedProgram(args, folder, env).Wait();
+}
+
+ProgramRun RunCommand(const std::vector<std::string>& argv, const TempFolder& folder,
+                      const std::vector<std::string>& env) {
+    return StartedProgram(StartedProgram::Command{argv}, folder, env).Wait();
 }
 
 std::vector<ProgramRun> RunPrograms(const std::vector<std::vector<std::string>>& argsOfEach,

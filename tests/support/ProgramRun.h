@@ -32,9 +32,15 @@ std::string                 ProgramPath();
 // (such as {"xvfb-run", "-a"}) runs it, when given
 class StartedProgram {
 public:
+    // any other command, looked up on the PATH as a shell would
+    struct Command {
+        std::vector<std::string> argv;
+    };
                             StartedProgram(const std::vector<std::string>& args, const TempFolder& folder,
                                            const std::vector<std::string>& env = {},
                                            const std::vector<std::string>& launcher = {});
+                            StartedProgram(Command command, const TempFolder& folder,
+                                           const std::vector<std::string>& env = {});
                             ~StartedProgram();              // one never waited for is killed
                             StartedProgram(StartedProgram&& other) noexcept;
                             StartedProgram(const StartedProgram&) = delete;
@@ -52,6 +58,8 @@ private:
 
 // running: one and wait for it; several at once and wait for all (in the order given)
 ProgramRun                  RunProgram(const std::vector<std::string>& args, const TempFolder& folder,
+                                       const std::vector<std::string>& env = {});
+ProgramRun                  RunCommand(const std::vector<std::string>& argv, const TempFolder& folder,
                                        const std::vector<std::string>& env = {});
 std::vector<ProgramRun>     RunPrograms(const std::vector<std::vector<std::string>>& argsOfEach,
                                         const TempFolder& folder);
