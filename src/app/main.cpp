@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
         return Failed(program, "cannot start: " + unreadable, inWindow);
 
     // --- start the platform ----------------------------------------------------------------------
-    engine::SdlPlatform platform(engine::PlatformConfig{.headless = options.headless});
+    engine::SdlPlatform platform(engine::PlatformConfig{.headless = options.headless,
+                                                        .iconPath = BuiltAssetDir() + "/hd/game_icon.png"});
     if (!platform.open())
         return Failed(program, "cannot open a window or a headless screen (see the log above)", inWindow);
     // the session's seed, given or drawn: the record names it, and the bot plays from it too

@@ -1,12 +1,15 @@
 // SdlInput — turns SDL mouse, finger and key events into the engine's touches and keys.
 //
-// Touches are queued on the director's dispatcher in design coordinates, through the stretch of
-// the design size onto the window (the director's frame size). The mouse is touch 0.
+// Touches are queued on the director's dispatcher in design coordinates, through the place the
+// picture takes in the window (the director's frame size, see WindowFit): a touch that begins on
+// a bar beside the picture reaches nothing. The mouse is touch 0.
 #pragma once
 
 #include "engine/events/KeyCode.h"
 
 #include <SDL.h>
+
+#include <set>
 
 namespace engine {
 
@@ -20,6 +23,7 @@ public:
 
 private:
     bool                mouseDown_ = false;
+    std::set<int>       fingers_;                               // those that began on the picture
 };
 
 } // namespace engine

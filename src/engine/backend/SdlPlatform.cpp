@@ -5,6 +5,8 @@
 #include "engine/backend/SdlAudio.h"
 #include "engine/backend/SdlGraphics.h"
 #include "engine/backend/SdlTexture.h"
+#include "engine/backend/ImageDecoder.h"
+#include "engine/backend/WindowFit.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/AnimationCache.h"
@@ -145,25 +147,62 @@ SDL_Window* SdlPlatform::window() const {
     return window_;
 }
 
+namespace {
+
+// the display the mouse is on (the first when it cannot be told)
+int displayOfMouse() {
+    SDL_Point mouse{};
+    SDL_GetGlobalMouseState(&mouse.x, &mouse.y);
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&mouse, &bounds)) return i;
+    }
+    return 0;
+}
+
+} // namespace
+
 bool SdlPlatform::openWindow() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return true;   // the software surface needs no window
     int w = static_cast<int>(config_.designSize.width), h = static_cast<int>(config_.designSize.height);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (config_.headless) {
         flags |= SDL_WINDOW_HIDDEN;
     } else {
         flags |= SDL_WINDOW_RESIZABLE;
-        // as large as the design size, smaller when the display is
+        // the largest of the design's shape inside the panels of the display the mouse is on
+        const int display = displayOfMouse();
         SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-            const double fit = std::min({1.0, usable.w * 0.95 / w, usable.h * 0.95 / h});
-            w = static_cast<int>(w * fit);
-            h = static_cast<int>(h * fit);
+        if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+            const Size size = openingWindowSize({static_cast<float>(usable.w), static_cast<float>(usable.h)},
+                                                config_.designSize);
+            w = static_cast<int>(size.width);
+            h = static_cast<int>(size.height);
+            x = usable.x + (usable.w - w) / 2;
+            y = usable.y + (usable.h - h) / 2;
         }
     }
-    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ = SDL_CreateWindow(config_.title.c_str(), x, y, w, h, flags);
     if (!window_) log("SdlPlatform: no window (%s); drawing in software", SDL_GetError());
+    if (window_ && !config_.headless && !config_.iconPath.empty()) {
+        const DecodedImage icon = decodeImage(config_.iconPath);
+        if (icon.surface) SDL_SetWindowIcon(window_, icon.surface.get());
+        else log("SdlPlatform: no window icon from %s: %s", config_.iconPath.c_str(), icon.error.c_str());
+    }
     return true;
+}
+
+void SdlPlatform::toggleFullscreen() {
+    if (!window_ || config_.headless) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log("SdlPlatform: cannot switch the full screen: %s", SDL_GetError());
+    syncFrameSize();
+}
+
+bool SdlPlatform::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 bool SdlPlatform::openRenderer() {
@@ -203,8 +242,15 @@ void SdlPlatform::present() {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    // the stretch: each axis of the design size fills the window
-    SDL_RenderCopy(renderer_, static_cast<SdlTexture*>(graphics_->screen())->handle(), nullptr, nullptr);
+    // the picture keeps its shape: one scale, centred, black bars beside it
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const Texture* screen = graphics_->screen();
+    const Placement placed = placePicture({static_cast<float>(w), static_cast<float>(h)},
+                                          {static_cast<float>(screen->getPixelWidth()),
+                                           static_cast<float>(screen->getPixelHeight())});
+    const SDL_FRect place{placed.x, placed.y, placed.width, placed.height};
+    SDL_RenderCopyF(renderer_, static_cast<const SdlTexture*>(screen)->handle(), nullptr, &place);
     SDL_RenderPresent(renderer_);
 }
 
@@ -236,7 +282,23 @@ void SdlPlatform::enterForeground() {
     if (app_) app_->applicationWillEnterForeground();
 }
 
+namespace {
+
+// F11, or Alt with Enter: the window's own keys, never the game's
+bool isFullscreenKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+    const SDL_Scancode key = event.key.keysym.scancode;
+    const bool enter = key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER;
+    return key == SDL_SCANCODE_F11 || (enter && (event.key.keysym.mod & KMOD_ALT) != 0);
+}
+
+} // namespace
+
 void SdlPlatform::handleEvent(const SDL_Event& event) {
+    if (isFullscreenKey(event)) {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullscreen();
+        return;
+    }
     if (input_.handle(event)) return;
     if (event.type == SDL_QUIT) {
         requestQuit();

@@ -1,12 +1,14 @@
 // SdlPlatform — SDL2 underneath the engine: the window (or headless surface), the frame loop,
 // input, audio and message boxes.
 //
-// Windowed: a resizable high-DPI window, 394 x 700 scaled to fit the display, each axis of the
-// design size stretched to it; the loop moves in real time: the clock by all of it, the frame step
-// by at most a quarter second. Headless: a hidden window of SDL's offscreen driver (EGL, llvmpipe),
-// made with its renderer on a thread of its own while the game launches, dummy audio, virtual time of 1/60 s a step for the clock and the frame alike, and only frames
-// that someone captures are drawn. Either way frames are drawn into a target of design size x
-// content scale (788 x 1400), then stretched to the window.
+// Windowed: a resizable high-DPI window, opened as large as the design's shape fits inside the
+// panels of the display the mouse is on; the picture keeps that shape in any window, maximised or
+// full screen (F11, Alt+Enter), scaled uniformly and centred with bars (WindowFit); the loop moves
+// in real time: the clock by all of it, the frame step by at most a quarter second. Headless: a
+// hidden window of SDL's offscreen driver (EGL, llvmpipe), made with its renderer on a thread of
+// its own while the game launches, dummy audio, virtual time of 1/60 s a step for the clock and
+// the frame alike, and only frames that someone captures are drawn. Either way frames are drawn
+// into a target of design size x content scale (788 x 1400).
 #pragma once
 
 #include "engine/backend/QuitSignals.h"
@@ -33,6 +35,7 @@ struct PlatformConfig {
     Size                designSize{394, 700};
     float               contentScale = 2;
     std::string         title = "Quorvel";
+    std::string         iconPath{};                             // a PNG for the window's icon; none when empty
 };
 
 struct RunConfig {
@@ -68,9 +71,11 @@ public:
     // an error in a box of the desktop's own, which waits for the user; also before open()
     static void         showErrorBox(const std::string& title, const std::string& message);
     void                drawNextFrame() { drawRequested_ = true; }   // headless: draw the next step
+    void                toggleFullscreen();                     // the window's F11 and Alt+Enter
 
     // reading
     bool                isHeadless() const { return config_.headless; }
+    bool                isFullscreen() const;
     double              gameTime() const { return gameTime_; }
     const std::string&  rendererName() const;                  // waits for the renderer, if it is being made
     SdlGraphics&        graphics() const { return *graphics_; }

@@ -299,29 +299,34 @@ TEST_F(AudioPlatformTest, WindowEventsDriveTheLifecycle) {
     EXPECT_EQ(app.background, 2) << "closing goes through the background handler";
 }
 
-TEST_F(AudioPlatformTest, MouseBecomesTouchesInDesignUnitsThroughTheStretch) {
-    director()->setFrameSize(788, 1400);   // a window twice the design size
+TEST_F(AudioPlatformTest, MouseBecomesTouchesInDesignUnitsThroughThePicturesPlace) {
+    director()->setFrameSize(1576, 1400);   // a window twice the design's height and four times its width
     std::vector<engine::Vec2> seen;
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [&seen](engine::Touch* t, engine::Event*) { seen.push_back(t->getLocation()); return true; };
     listener->onTouchEnded = [&seen](engine::Touch* t, engine::Event*) { seen.push_back(t->getLocation()); };
     director()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
 
+    // the picture is 788 wide in the middle: a press on the bar beside it, then one in its middle
+    // that ends dragged to its top-left corner
     SDL_Event down{};
     down.type = SDL_MOUSEBUTTONDOWN;
     down.button.button = SDL_BUTTON_LEFT;
-    down.button.x = 394;
-    down.button.y = 1400;
+    down.button.x = 100;
+    down.button.y = 700;
     platform->handleEvent(down);
     SDL_Event up = down;
     up.type = SDL_MOUSEBUTTONUP;
-    up.button.x = 0;
+    platform->handleEvent(up);
+    down.button.x = 788;
+    platform->handleEvent(down);
+    up.button.x = 394;
     up.button.y = 0;
     platform->handleEvent(up);
     EXPECT_TRUE(seen.empty()) << "input is queued for the next frame";
     frames(1);
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0], engine::Vec2(197, 0));
+    ASSERT_EQ(seen.size(), 2u) << "a press on a bar reached the game";
+    EXPECT_EQ(seen[0], engine::Vec2(197, 350));
     EXPECT_EQ(seen[1], engine::Vec2(0, 700));
 }
 

@@ -1,0 +1,159 @@
+// The game's window on a desktop (Xvfb with openbox): it opens inside the panels, keeps the
+// picture's shape maximised and full screen, with bars that a click passes through to nothing,
+// switches to the full screen and back on F11 and Alt+Enter, and shows the game's icon.
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
+#include "window/XDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kDesignWidth = 394, kDesignHeight = 700;
+constexpr double kStartHeight = 922.0 / 1400;       // START's middle, as a share of the picture from its top
+const std::string kMainScene = "\"method\": \"cancelLocalNotification\"";   // the main scene has come
+const std::string kRunStarted = "\"tutorial_first1\"";                        // a first run's lesson is read
+
+void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+bool WaitForText(const StartedProgram& program, const std::string& text, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (program.ErrSoFar().find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Pause(0.05);
+    }
+    return true;
+}
+
+class WindowShape : public ::testing::Test {
+protected:
+    // the desktop, or the test skips saying why there is none
+    bool Open(int width, int height) {
+        std::string why;
+        desktop = XDesktop::Start(width, height, folder, why);
+        if (!desktop) skipped = why;
+        return desktop != nullptr;
+    }
+    StartedProgram Game() const {
+        return StartedProgram({"--country", "US", "--lang", "en", "--seed", "1", "--log-host", "--data-dir",
+                               folder.path() + "/data"},
+                              folder, {desktop->DisplayVariable(), "SDL_AUDIODRIVER=dummy"});
+    }
+    TempFolder folder;
+    std::unique_ptr<XDesktop> desktop;
+    std::string skipped;
+};
+
+TEST_F(WindowShape, OpensAtMostOfTheFreeHeightInsideAPanelWithTheGamesIcon) {
+    if (!Open(1366, 768)) GTEST_SKIP() << skipped;
+    ASSERT_TRUE(desktop->AddBottomPanel(60)) << "the window manager kept no room for the panel";
+    StartedProgram game = Game();
+    const std::optional<XWindow> window = desktop->WaitForWindow("quorvel", 60);
+    ASSERT_TRUE(window) << "no window of class quorvel: " << game.ErrSoFar();
+    Pause(0.5);   // the manager frames it
+
+    const ScreenRect free = desktop->WorkArea(), frame = desktop->FrameRect(*window);
+    const ScreenRect client = desktop->ClientRect(*window);
+    EXPECT_EQ(free.height, 708);
+    EXPECT_GE(frame.x, free.x);
+    EXPECT_GE(frame.y, free.y);
+    EXPECT_LE(frame.x + frame.width, free.x + free.width);
+    EXPECT_LE(frame.y + frame.height, free.y + free.height) << "the window reaches into the panel";
+    EXPECT_GE(client.height, 0.85 * free.height) << "the window uses little of the screen";
+    EXPECT_NEAR(client.width, client.height * kDesignWidth / kDesignHeight, 1.0) << "not the picture's shape";
+
+    // the icon: the game's own, square, whole
+    const std::vector<unsigned long> icon = desktop->Icon(*window);
+    ASSERT_GE(icon.size(), 2u) << "no _NET_WM_ICON";
+    EXPECT_EQ(icon[0], icon[1]);
+    EXPECT_GE(icon[0], 64u);
+    EXPECT_EQ(icon.size(), 2 + icon[0] * icon[1]);
+
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait().exitCode, 0);
+}
+
+// maximised, and full screen by F11: the picture keeps its shape between black bars; a click on a
+// bar where, stretched, START would be starts nothing, a click on START's drawn place starts a run
+TEST_F(WindowShape, MaximisedAndFullScreenThePictureKeepsItsShapeAndTheBarsTakeNoClicks) {
+    for (const bool fullScreen : {false, true}) {
+        SCOPED_TRACE(fullScreen ? "full screen" : "maximised");
+        TempFolder run;
+        if (!Open(1920, 1080)) GTEST_SKIP() << skipped;
+        StartedProgram game = StartedProgram({"--country", "US", "--lang", "en", "--seed", "1", "--log-host",
+                                              "--data-dir", run.path() + "/data"},
+                                             run, {desktop->DisplayVariable(), "SDL_AUDIODRIVER=dummy"});
+        const std::optional<XWindow> window = desktop->WaitForWindow("quorvel", 60);
+        ASSERT_TRUE(window) << "no window of class quorvel: " << game.ErrSoFar();
+        ASSERT_TRUE(WaitForText(game, kMainScene, 90)) << "the main scene did not come";
+        if (fullScreen) {
+            desktop->Press(XK_F11);
+            ASSERT_TRUE(desktop->WaitForSize(*window, 1920, 1080, 10)) << "F11 made no full screen";
+            EXPECT_TRUE(desktop->HasState(*window, "_NET_WM_STATE_FULLSCREEN"));
+        } else {
+            desktop->Maximise(*window);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (desktop->ClientRect(*window).width != 1920 && std::chrono::steady_clock::now() < deadline) Pause(0.05);
+            ASSERT_EQ(desktop->ClientRect(*window).width, 1920) << "not maximised";
+        }
+        Pause(1.5);   // a few frames at the new size
+
+        const ScreenRect client = desktop->ClientRect(*window);
+        const ScreenPixels shown = desktop->Grab(client);
+        ASSERT_EQ(shown.width, client.width);
+        const std::string screens = (fs::path(QUORVEL_ASSET_DIR).parent_path() / "window-screens").string();
+        fs::create_directories(screens);
+        XDesktop::Save(shown, screens + (fullScreen ? "/fullscreen.png" : "/maximised.png"));
+
+        // the picture: as tall as the window, the design's width for it, in the middle
+        const double width = client.height * kDesignWidth / kDesignHeight;
+        const double left = (client.width - width) / 2;
+        const int middle = client.height / 2;
+        int first = 0, last = client.width - 1;
+        while (first < client.width && shown.isBlack(first, middle)) ++first;
+        while (last > 0 && shown.isBlack(last, middle)) --last;
+        EXPECT_NEAR(first, left, 2.0);
+        EXPECT_NEAR(last + 1 - first, width, 3.0) << "the picture is not of the design's shape";
+        for (const int x : {5, static_cast<int>(left) - 5, static_cast<int>(left + width) + 5, client.width - 5}) {
+            int lit = 0;
+            for (int y = 0; y < client.height; ++y) lit += !shown.isBlack(x, y);
+            EXPECT_EQ(lit, 0) << "the bar at x " << x << " is not black";
+        }
+
+        const int startY = client.y + static_cast<int>(kStartHeight * client.height);
+        desktop->Click(client.x + static_cast<int>(left) - 20, startY);
+        Pause(1.5);
+        EXPECT_EQ(game.ErrSoFar().find(kRunStarted), std::string::npos) << "a click on the bar started a run";
+        desktop->Click(client.x + client.width / 2, startY);
+        EXPECT_TRUE(WaitForText(game, kRunStarted, 15)) << "a click on START started no run";
+
+        if (fullScreen) {
+            // back to a window on Alt+Enter, to the full screen and back again on F11
+            desktop->Press(XK_Return, {XK_Alt_L});
+            Pause(1.0);
+            EXPECT_FALSE(desktop->HasState(*window, "_NET_WM_STATE_FULLSCREEN")) << "Alt+Enter left the full screen on";
+            desktop->Press(XK_F11);
+            EXPECT_TRUE(desktop->WaitForSize(*window, 1920, 1080, 10));
+            desktop->Press(XK_F11);
+            Pause(1.0);
+            EXPECT_FALSE(desktop->HasState(*window, "_NET_WM_STATE_FULLSCREEN")) << "F11 left the full screen on";
+        }
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait().exitCode, 0);
+        desktop.reset();
+    }
+}
+
+} // namespace
