@@ -135,7 +135,11 @@ int main(int argc, char** argv) {
     engine::SdlPlatform platform(engine::PlatformConfig{.headless = options.headless,
                                                         .iconPath = BuiltAssetDir() + "/hd/game_icon.png"});
     if (!platform.open())
-        return Failed(program, "cannot open a window or a headless screen (see the log above)", inWindow);
+        // no box when the display itself is what cannot be reached
+        return Failed(program, platform.openError().empty()
+                                   ? "cannot open a window or a headless screen (see the log above)"
+                                   : platform.openError(),
+                      inWindow && platform.openError().empty());
     // the session's seed, given or drawn: the record names it, and the bot plays from it too
     const uint32_t seed = engine::randomSeed();
     SessionRecorder recorder;

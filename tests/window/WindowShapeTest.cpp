@@ -1,6 +1,7 @@
 // The game's window on a desktop (Xvfb with openbox): it opens inside the panels, keeps the
 // picture's shape maximised and full screen, with bars that a click passes through to nothing,
 // switches to the full screen and back on F11 and Alt+Enter, and shows the game's icon.
+#include "engine/backend/SoundDevice.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "window/XDesktop.h"
@@ -26,6 +27,8 @@ constexpr double kStartHeight = 922.0 / 1400;       // START's middle, as a shar
 const std::string kMainScene = "\"method\": \"cancelLocalNotification\"";   // the main scene has come
 const std::string kRunStarted = "\"tutorial_first1\"";                        // a first run's lesson is read
 
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 bool WaitForText(const StartedProgram& program, const std::string& text, double seconds) {
@@ -46,10 +49,10 @@ protected:
         if (!desktop) skipped = why;
         return desktop != nullptr;
     }
+    // as a player starts it: the machine's own sound, whatever it has
     StartedProgram Game() const {
-        return StartedProgram({"--country", "US", "--lang", "en", "--seed", "1", "--log-host", "--data-dir",
-                               folder.path() + "/data"},
-                              folder, {desktop->DisplayVariable(), "SDL_AUDIODRIVER=dummy"});
+        return StartedProgram({"--country", "US", "--lang", "en", "--seed", "1", "--data-dir", folder.path() + "/data"},
+                              folder, {desktop->DisplayVariable()});
     }
     TempFolder folder;
     std::unique_ptr<XDesktop> desktop;
@@ -81,8 +84,20 @@ TEST_F(WindowShape, OpensAtMostOfTheFreeHeightInsideAPanelWithTheGamesIcon) {
     EXPECT_GE(icon[0], 64u);
     EXPECT_EQ(icon.size(), 2 + icon[0] * icon[1]);
 
+    // quiet on a machine without sound: one line says so (once the sound opens, after the first
+    // frame), the sound libraries say nothing
+    const std::string said = "no sound device here";
+    const bool silent = !engine::hasSoundDevice();
+    if (silent) {
+        EXPECT_TRUE(WaitForText(game, said, 30)) << game.ErrSoFar();
+    }
     game.Signal(SIGTERM);
-    EXPECT_EQ(game.Wait().exitCode, 0);
+    const ProgramRun ran = game.Wait();
+    EXPECT_EQ(ran.exitCode, 0);
+    EXPECT_FALSE(Contains(ran.err, "ALSA")) << ran.err;
+    if (silent) {
+        EXPECT_EQ(ran.err.find(said), ran.err.rfind(said)) << "said more than once: " << ran.err;
+    }
 }
 
 // maximised, and full screen by F11: the picture keeps its shape between black bars; a click on a

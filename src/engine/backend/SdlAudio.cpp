@@ -1,6 +1,7 @@
 #include "engine/backend/SdlAudio.h"
 
 #include "engine/backend/MixerLibrary.h"
+#include "engine/backend/SoundDevice.h"
 #include "engine/base/Log.h"
 #include "engine/store/FileUtils.h"
 
@@ -90,6 +91,11 @@ const MixerLibrary* SdlAudio::openDevice() {
 void SdlAudio::beginOpening() {
     if (openingBegun_) return;
     openingBegun_ = true;
+    // nothing to play on: the silent driver, rather than the sound libraries' complaints
+    if (!SDL_GetHint(SDL_HINT_AUDIODRIVER) && !hasSoundDevice()) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        log("SdlAudio: no sound device here; the game plays silently");
+    }
     // SDL's own subsystem is started here, on the main thread; the library and the device beside
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("SdlAudio: no audio (%s); sounds are journalled only", SDL_GetError());

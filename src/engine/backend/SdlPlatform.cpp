@@ -23,12 +23,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
 namespace {
 
 constexpr double kHeadlessStep = 1.0 / 60;
+
+// the display a window would go to, as the environment names it ("" when none is)
+std::string namedDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    if (x11 && *x11) return std::string(x11) + " (DISPLAY)";
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland) return std::string(wayland) + " (WAYLAND_DISPLAY)";
+    return "";
+}
 constexpr double kLongestStep = 0.25;   // a stall (a debugger, a drag of the window) is not game time
 // headless, only the system's own events arrive (a quit on a signal): a look every few frames
 // is soon enough, and at thousands of frames a second the look cost a tenth of a frame
@@ -69,7 +79,26 @@ bool SdlPlatform::open() {
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // a window goes to the display that is named, or nowhere: SDL would otherwise fall back to its
+    // offscreen driver, an invisible game that runs forever (an SDL_VIDEODRIVER of one's own stands)
+    const std::string display = config_.headless ? std::string() : namedDisplay();
+    if (!config_.headless && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        if (display.empty()) {
+            openError_ = "cannot open a window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                         "--headless runs without one";
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("DISPLAY") && *std::getenv("DISPLAY") ? "x11" : "wayland");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!config_.headless) {
+            const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+            const std::string named = display.empty() ? std::string("of SDL_VIDEODRIVER=") + (driver ? driver : "")
+                                                      : display;
+            openError_ = "cannot open a window: the display " + named + " cannot be reached (" + SDL_GetError() +
+                         "); --headless runs without one";
+            return false;
+        }
         log("SdlPlatform: no video driver (%s); drawing in software", SDL_GetError());
         if (SDL_Init(SDL_INIT_EVENTS) != 0) return false;
     }

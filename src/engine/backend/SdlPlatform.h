@@ -51,8 +51,10 @@ public:
                         SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform&        operator=(const SdlPlatform&) = delete;
 
-    // bringing it up: false (and a log line) when no renderer at all could be made
+    // bringing it up: false when no renderer at all could be made (a log line), or when a window
+    // was asked for and no display can be reached (openError says which)
     bool                open();
+    const std::string&  openError() const { return openError_; }
 
     // the whole program: launch, loop until quit or the time is up, exit through the background
     // handler; returns the process exit code
@@ -101,6 +103,7 @@ private:
     SdlInput            input_;
     Application*        app_ = nullptr;
     std::string         rendererName_;
+    std::string         openError_;
     double              gameTime_ = 0;
     double              lastReal_ = 0;                          // real seconds at the last step
     unsigned            steps_ = 0;                             // frames stepped
