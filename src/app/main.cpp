@@ -34,8 +34,9 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr double kSlack = 1e-9;   // game time is a sum of frame steps
 
+// one line: what is wrong and where the options are told (a page of help would bury it)
 int Usage(const std::string& program, const std::string& error) {
-    std::fprintf(stderr, "%s: %s\n\n%s", program.c_str(), error.c_str(), CommandLineHelp(program).c_str());
+    std::fprintf(stderr, "%s: %s (see --help)\n", program.c_str(), error.c_str());
     return kExitUsage;
 }
 

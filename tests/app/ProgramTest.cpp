@@ -189,16 +189,42 @@ TEST_F(Program, HelpPrintsTheUsage) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
-TEST_F(Program, BadOptionsShowTheUsageAndExitTwo) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--fly"}, {"--seconds"}, {"--seed", "seven"}, {"--script", folder.path() + "/missing.txt"},
-        {"--headless", "--seconds", "nan"}, {"--headless", "--seconds", "-3"}, {"--headless", "--seed", "nan"},
+// one line that names what is wrong and points to --help
+TEST_F(Program, BadOptionsSayWhatIsWrongInOneLineAndExitTwo) {
+    const struct {
+        std::vector<std::string> args;
+        std::string              named;
+    } cases[] = {
+        {{"--fly"}, "--fly"}, {{"--seconds"}, "--seconds"}, {{"--seed", "seven"}, "seven"},
+        {{"--script", folder.path() + "/missing.txt"}, "missing.txt"}, {{"--headless", "--seconds", "nan"}, "nan"},
+        {{"--headless", "--seconds", "-3"}, "-3"}, {{"--headless", "--seed", "nan"}, "nan"},
     };
-    for (const auto& args : cases) {
-        const ProgramRun run = RunProgram(args, folder);
-        EXPECT_EQ(run.exitCode, 2) << args[0];
-        EXPECT_NE(run.err.find("Usage:"), std::string::npos) << args[0];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const ProgramRun run = RunProgram(c.args, folder);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "more than one line:\n" << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("(see --help)"), std::string::npos) << run.err;
     }
+}
+
+// a screenshot's folder is made inside the current folder, never elsewhere on the disk
+TEST_F(Program, AScreenshotMakesFoldersOnlyInsideTheCurrentFolder) {
+    const std::string data = folder.path() + "/data";
+    const std::string here = "screenshot-folder-" + std::to_string(::getpid());
+    const ProgramRun inside = RunProgram({"--headless", "--seconds", "1", "--data-dir", data, "--screenshot",
+                                          here + "/shots/last.png"}, folder);
+    EXPECT_EQ(inside.exitCode, 0) << inside.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(here + "/shots/last.png"));
+    std::filesystem::remove_all(here);
+
+    const std::string elsewhere = folder.path() + "/elsewhere/deep/last.png";
+    const ProgramRun outside = RunProgram({"--headless", "--seconds", "1", "--data-dir", data, "--screenshot", elsewhere},
+                                          folder);
+    EXPECT_EQ(outside.exitCode, 1);
+    EXPECT_NE(outside.err.find("cannot write the screenshot " + elsewhere), std::string::npos) << outside.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/elsewhere")) << "a folder was made outside";
 }
 
 TEST_F(Program, ASecondProgramOnTheSameDataFolderIsRefused) {

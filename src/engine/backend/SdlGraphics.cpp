@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string_view>
 #include <thread>
 
@@ -318,11 +319,25 @@ bool SdlGraphics::readPixels(const Texture* texture, std::vector<uint8_t>& rgba)
 
 namespace {
 
+// folders are made only inside the writable folder or the current one: a path mistyped elsewhere
+// is an error, not a new folder somewhere on the disk
+bool mayMakeFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path wanted = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+    for (const fs::path& base : {fs::current_path(ec), fs::path(FileUtils::shared().getWritablePath())}) {
+        if (base.empty()) continue;
+        const fs::path inside = wanted.lexically_relative(fs::weakly_canonical(base, ec));
+        if (!inside.empty() && *inside.begin() != "..") return true;
+    }
+    return false;
+}
+
 // RGBA rows, top first, as a PNG at `path` (written beside it and renamed over it, so a reader
 // never finds half a file)
 bool writePNG(const std::vector<uint8_t>& rgba, int w, int h, const std::string& path) {
     const std::string folder = path.substr(0, path.rfind('/') + 1);
-    if (!folder.empty()) FileUtils::shared().createDirectory(folder);
+    if (!folder.empty() && mayMakeFolder(folder)) FileUtils::shared().createDirectory(folder);
     if (!writeRgbaPng(path, rgba.data(), w, h)) {
         log("SdlGraphics: cannot write '%s'", path.c_str());
         return false;

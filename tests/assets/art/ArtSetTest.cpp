@@ -49,7 +49,10 @@ TEST(ArtSet, ManifestParsesCleanly) {
 
 TEST(ArtSet, NamesEveryImageTheGameLoads) {
     std::ifstream names(QUORVEL_ASSET_NAMES);
-    if (!names) GTEST_SKIP() << "no shared asset-name list at " << QUORVEL_ASSET_NAMES;
+    if (!names)
+        GTEST_SKIP() << "the shared list of every asset name the game uses is not at " << QUORVEL_ASSET_NAMES
+                     << " (it lives beside the repository), so whether every image the game loads is drawn cannot "
+                        "be checked";
     std::string line;
     std::vector<std::string> missing;
     int images = 0;

@@ -52,7 +52,10 @@ Measure measure(const asset_test::Wav& wav) {
 
 TEST(SoundList, CoversEverySoundTheGameNames) {
     const std::string namesFile = QUORVEL_ASSET_NAMES_FILE;
-    if (namesFile.empty()) GTEST_SKIP() << "no shared asset-name list configured";
+    if (namesFile.empty())
+        GTEST_SKIP() << "the shared list of every asset name the game uses is not here (it lives beside the "
+                        "repository, as ../shared/asset-names.txt, or -DQUORVEL_ASSET_NAMES_FILE=FILE names it), "
+                        "so whether every sound the game names is made cannot be checked";
     std::ifstream in(namesFile);
     ASSERT_TRUE(in) << namesFile;
     std::set<std::string> listed;
