@@ -1,5 +1,8 @@
 # The Java host: every .java file under src/host/java compiled into one jar in the build folder,
 # which `--host java` and the bridge's tests put on the embedded JVM's class path.
+if(NOT QUORVEL_JAVA)
+  return()
+endif()
 find_package(Java 17 REQUIRED COMPONENTS Development)
 include(UseJava)
 # Java 17, every warning on and none let through

@@ -7,7 +7,9 @@
 #include "engine/base/Random.h"
 #include "engine/store/FileUtils.h"
 #include "host/DesktopHost.h"
+#if QUORVEL_JAVA_HOST
 #include "host/JavaHost.h"
+#endif
 
 #include <filesystem>
 #include <memory>
@@ -103,8 +105,14 @@ bool SetUpGameEnvironment(const GameEnvironmentOptions& options, std::string& er
         HostBridge::Install(std::make_unique<DesktopHost>(std::move(host)));
         return true;
     }
+#if QUORVEL_JAVA_HOST
     std::unique_ptr<JavaHost> java = JavaHost::Start(host, AssetRoots(), error);
     if (!java) return false;
     HostBridge::Install(std::move(java));
     return true;
+#else
+    error = "This build has no Java host: configure it with -DQUORVEL_JAVA=ON (./scripts/setup java installs "
+            "the JDK it needs).";
+    return false;
+#endif
 }

@@ -16,7 +16,9 @@
 #include "engine/store/FolderLock.h"
 #include "engine/store/UserDefault.h"
 #include "host/DesktopHost.h"
+#if QUORVEL_JAVA_HOST
 #include "host/JavaHost.h"
+#endif
 
 #include <array>
 #include <charconv>
@@ -72,7 +74,11 @@ std::optional<std::vector<ScriptCommand>> ReadScript(const std::string& path, st
 // how the session started, for whoever replays its record
 std::vector<std::string> RecordHeader(const CommandLine& options, uint32_t seed, double startTime) {
     const DesktopHost* host = DesktopHost::Installed();
+#if QUORVEL_JAVA_HOST
     const JavaHost* java = JavaHost::Installed();
+#else
+    const DesktopHost* java = nullptr;   // a build without the Java host has only the desktop one
+#endif
     // the start time as it reads back exactly
     std::array<char, 64> time{};
     const auto written = std::to_chars(time.data(), time.data() + time.size(), startTime);
