@@ -31,6 +31,29 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 
 void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
+// true once `holds` does, false when `seconds` pass first (a loaded machine draws late)
+template <class Condition>
+bool WaitUntil(Condition holds, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Pause(0.05);
+    }
+    return true;
+}
+
+// where the picture shows in a grab: its first and last lit columns on the middle row
+struct Shown {
+    int first = 0, last = 0;
+};
+Shown PictureIn(const ScreenPixels& shown) {
+    const int middle = shown.height / 2;
+    Shown found{0, shown.width - 1};
+    while (found.first < shown.width && shown.isBlack(found.first, middle)) ++found.first;
+    while (found.last > 0 && shown.isBlack(found.last, middle)) --found.last;
+    return found;
+}
+
 bool WaitForText(const StartedProgram& program, const std::string& text, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (program.ErrSoFar().find(text) == std::string::npos) {
@@ -123,24 +146,24 @@ TEST_F(WindowShape, MaximisedAndFullScreenThePictureKeepsItsShapeAndTheBarsTakeN
             while (desktop->ClientRect(*window).width != 1920 && std::chrono::steady_clock::now() < deadline) Pause(0.05);
             ASSERT_EQ(desktop->ClientRect(*window).width, 1920) << "not maximised";
         }
-        Pause(1.5);   // a few frames at the new size
-
+        // the picture: as tall as the window, the design's width for it, in the middle (once a
+        // frame at the new size has come)
         const ScreenRect client = desktop->ClientRect(*window);
-        const ScreenPixels shown = desktop->Grab(client);
+        const double width = client.height * kDesignWidth / kDesignHeight;
+        const double left = (client.width - width) / 2;
+        ScreenPixels shown;
+        WaitUntil([&] {
+            shown = desktop->Grab(client);
+            const Shown picture = PictureIn(shown);
+            return std::abs(picture.first - left) <= 2 && std::abs(picture.last + 1 - picture.first - width) <= 3;
+        }, 15);
         ASSERT_EQ(shown.width, client.width);
         const std::string screens = (fs::path(QUORVEL_ASSET_DIR).parent_path() / "window-screens").string();
         fs::create_directories(screens);
         XDesktop::Save(shown, screens + (fullScreen ? "/fullscreen.png" : "/maximised.png"));
-
-        // the picture: as tall as the window, the design's width for it, in the middle
-        const double width = client.height * kDesignWidth / kDesignHeight;
-        const double left = (client.width - width) / 2;
-        const int middle = client.height / 2;
-        int first = 0, last = client.width - 1;
-        while (first < client.width && shown.isBlack(first, middle)) ++first;
-        while (last > 0 && shown.isBlack(last, middle)) --last;
-        EXPECT_NEAR(first, left, 2.0);
-        EXPECT_NEAR(last + 1 - first, width, 3.0) << "the picture is not of the design's shape";
+        const Shown picture = PictureIn(shown);
+        EXPECT_NEAR(picture.first, left, 2.0);
+        EXPECT_NEAR(picture.last + 1 - picture.first, width, 3.0) << "the picture is not of the design's shape";
         for (const int x : {5, static_cast<int>(left) - 5, static_cast<int>(left + width) + 5, client.width - 5}) {
             int lit = 0;
             for (int y = 0; y < client.height; ++y) lit += !shown.isBlack(x, y);
@@ -156,14 +179,13 @@ TEST_F(WindowShape, MaximisedAndFullScreenThePictureKeepsItsShapeAndTheBarsTakeN
 
         if (fullScreen) {
             // back to a window on Alt+Enter, to the full screen and back again on F11
+            const auto windowed = [&] { return !desktop->HasState(*window, "_NET_WM_STATE_FULLSCREEN"); };
             desktop->Press(XK_Return, {XK_Alt_L});
-            Pause(1.0);
-            EXPECT_FALSE(desktop->HasState(*window, "_NET_WM_STATE_FULLSCREEN")) << "Alt+Enter left the full screen on";
+            EXPECT_TRUE(WaitUntil(windowed, 10)) << "Alt+Enter left the full screen on";
             desktop->Press(XK_F11);
             EXPECT_TRUE(desktop->WaitForSize(*window, 1920, 1080, 10));
             desktop->Press(XK_F11);
-            Pause(1.0);
-            EXPECT_FALSE(desktop->HasState(*window, "_NET_WM_STATE_FULLSCREEN")) << "F11 left the full screen on";
+            EXPECT_TRUE(WaitUntil(windowed, 10)) << "F11 left the full screen on";
         }
         game.Signal(SIGTERM);
         EXPECT_EQ(game.Wait().exitCode, 0);
