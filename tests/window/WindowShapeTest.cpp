@@ -137,6 +137,7 @@ TEST_F(WindowShape, MaximisedAndFullScreenThePictureKeepsItsShapeAndTheBarsTakeN
         ASSERT_TRUE(window) << "no window of class quorvel: " << game.ErrSoFar();
         ASSERT_TRUE(WaitForText(game, kMainScene, 90)) << "the main scene did not come";
         if (fullScreen) {
+            ASSERT_TRUE(desktop->Focus(*window)) << "the window gets no keys";
             desktop->Press(XK_F11);
             ASSERT_TRUE(desktop->WaitForSize(*window, 1920, 1080, 10)) << "F11 made no full screen";
             EXPECT_TRUE(desktop->HasState(*window, "_NET_WM_STATE_FULLSCREEN"));

@@ -39,6 +39,10 @@ int DisplayNumber(const std::string& written) {
     return -1;
 }
 
+// a window that went between finding it and asking about it (a program's passing windows) is an
+// answer of nothing, not the end of the test process as Xlib's own handler makes it
+int IgnoreGoneWindows(Display*, XErrorEvent*) { return 0; }
+
 } // namespace
 
 std::unique_ptr<XDesktop> XDesktop::Start(int width, int height, const TempFolder& folder, std::string& why) {
@@ -58,6 +62,7 @@ std::unique_ptr<XDesktop> XDesktop::Start(int width, int height, const TempFolde
         return nullptr;
     }
     const std::string name = ":" + std::to_string(desktop->number);
+    XSetErrorHandler(IgnoreGoneWindows);
     desktop->display = XOpenDisplay(name.c_str());
     if (!desktop->display) {
         why = "cannot open the display " + name;
@@ -123,23 +128,54 @@ bool XDesktop::AddBottomPanel(int height) {
     // left, right, top, bottom, then the start and end of each side's span
     const unsigned long strut[12] = {0, 0, 0, static_cast<unsigned long>(height), 0, 0, 0, 0, 0, 0,
                                      0, static_cast<unsigned long>(width - 1)};
-    XChangeProperty(display, panel, AtomNamed("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(strut), 12);
-    XChangeProperty(display, panel, AtomNamed("_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(strut), 4);
+    const auto announce = [&] {
+        XChangeProperty(display, panel, AtomNamed("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(strut), 12);
+        XChangeProperty(display, panel, AtomNamed("_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(strut), 4);
+        Sync();
+    };
+    announce();
     XMapWindow(display, panel);
     Sync();
+    // a manager still starting up may miss the panel's mapping: it is shown again, its struts
+    // said again, until the free area leaves them out
     const auto deadline = Clock::now() + std::chrono::seconds(10);
     while (Clock::now() < deadline) {
-        if (WorkArea().height == top) return true;
-        Pause(0.05);
+        for (int i = 0; i < 10; ++i) {
+            if (WorkArea().height == top) return true;
+            Pause(0.05);
+        }
+        XUnmapWindow(display, panel);
+        Sync();
+        Pause(0.1);
+        announce();
+        XMapWindow(display, panel);
+        Sync();
     }
     return false;
 }
 
 std::optional<XWindow> XDesktop::WaitForWindow(const std::string& windowClass, double seconds) const {
+    // the one that stays: a program may make a window and replace it (SDL does, for a GL visual)
+    std::optional<XWindow> seen;
+    auto since = Clock::now();
     const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
     while (Clock::now() < deadline) {
+        const std::optional<XWindow> now = ViewableWindow(windowClass);
+        if (now != seen) {
+            seen = now;
+            since = Clock::now();
+        } else if (seen && Clock::now() - since > std::chrono::milliseconds(500)) {
+            return seen;
+        }
+        Pause(0.05);
+    }
+    return std::nullopt;
+}
+
+std::optional<XWindow> XDesktop::ViewableWindow(const std::string& windowClass) const {
+    {
         for (const unsigned long client : Cardinals(DefaultRootWindow(display), "_NET_CLIENT_LIST")) {
             XClassHint hint{};
             if (!XGetClassHint(display, client, &hint)) continue;
@@ -150,9 +186,30 @@ std::optional<XWindow> XDesktop::WaitForWindow(const std::string& windowClass, d
             if (match && XGetWindowAttributes(display, client, &attributes) && attributes.map_state == IsViewable)
                 return client;
         }
-        Pause(0.05);
     }
     return std::nullopt;
+}
+
+bool XDesktop::Focus(XWindow window) const {
+    // as a pager asks for it: the manager raises and focuses it
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = AtomNamed("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    Sync();
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < deadline) {
+        Window focused = 0;
+        int revert = 0;
+        XGetInputFocus(display, &focused, &revert);
+        if (focused == window) return true;
+        Pause(0.05);
+    }
+    return false;
 }
 
 ScreenRect XDesktop::ClientRect(Window window) const {

@@ -43,12 +43,14 @@ public:
     bool                    AddBottomPanel(int height);
     ScreenRect              WorkArea() const;
 
-    // windows: the first one of this class to show (waiting up to `seconds`); the client area in
+    // windows: the one of this class that shows and stays (waiting up to `seconds`); the client area in
     // screen pixels; the frame around it; the window manager's states
     std::optional<XWindow>  WaitForWindow(const std::string& windowClass, double seconds) const;
     ScreenRect              ClientRect(XWindow window) const;
     ScreenRect              FrameRect(XWindow window) const;
     bool                    HasState(XWindow window, const char* state) const;
+    // the keyboard's focus on it, as the manager gives it; false when it does not come
+    bool                    Focus(XWindow window) const;
     void                    Maximise(XWindow window) const;
     // waits until the client area has this size (true) or `seconds` pass (false)
     bool                    WaitForSize(XWindow window, int width, int height, double seconds) const;
@@ -66,6 +68,7 @@ public:
 private:
                             XDesktop() = default;
     unsigned long           AtomNamed(const char* name) const;
+    std::optional<XWindow>  ViewableWindow(const std::string& windowClass) const;   // one shown now
     std::vector<unsigned long> Cardinals(XWindow window, const char* property) const;
     void                    Sync() const;
 
