@@ -5,6 +5,7 @@
 #include "host/Base64.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,6 +51,9 @@ StartedProgram::StartedProgram(Command command, const TempFolder& folder, const 
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
         for (std::string& entry : entries) putenv(entry.data());
+        // it goes with the test, should the test die before it could stop it (an X server left
+        // behind would serve nobody)
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         // the program hears interrupts and terminations as from a terminal, whatever runs the test
         signal(SIGINT, SIG_DFL);
         signal(SIGTERM, SIG_DFL);
