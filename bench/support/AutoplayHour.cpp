@@ -63,8 +63,9 @@ void MemoryMarks::after(double gameTime, const AutoplayStep& step) {
 void MemoryMarks::report(Scorecard& card, const MemoryFloor& floor) const {
     const double afterHour = ResidentMegabytes();
     const double peak = PeakResidentMegabytes();
-    const double steady = Median(mainResident_);
-    const double steadyAnonymous = Median(mainAnonymous_);
+    // no return to the main scene after the tenth minute: the hour's end stands for it
+    const double steady = mainResident_.empty() ? afterHour : Median(mainResident_);
+    const double steadyAnonymous = mainAnonymous_.empty() ? AnonymousMegabytes() : Median(mainAnonymous_);
     if (floor.ok) {
         card.figure("peak_to_floor", peak / floor.peakMb, kFloorRatio);
         card.figure("steady_to_floor", steady / floor.steadyMb, kFloorRatio);

@@ -36,7 +36,7 @@ MemoryFloor MeasureMemoryFloor() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return floor;
-    const std::string command = (self.parent_path() / "bench_memory_floor").string() + " --child";
+    const std::string command = "'" + (self.parent_path() / "bench_memory_floor").string() + "' --child";
     FILE* out = ::popen(command.c_str(), "r");
     if (!out) return floor;
     floor.ok = std::fscanf(out, "%lf %lf %lf", &floor.peakMb, &floor.steadyMb, &floor.anonymousMb) == 3;
