@@ -8,6 +8,7 @@
 #include "support/AutoplayHour.h"
 #include "support/BenchGame.h"
 #include "support/Figures.h"
+#include "support/ProcessMemory.h"
 
 #include "engine/backend/SdlGraphics.h"
 #include "engine/backend/SdlPlatform.h"
@@ -29,6 +30,8 @@ static void BM_DrawnHourOfAutoplay(benchmark::State& state) {
     engine::SdlPlatform& platform = game.platform();
     AutoplayLoop loop(platform);
     MemoryMarks memory;
+    // the floor beside the hour, before and after it, in processes of their own
+    const MemoryFloor floorBefore = MeasureMemoryFloor();
     double wall = 0, drawn = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -49,7 +52,9 @@ static void BM_DrawnHourOfAutoplay(benchmark::State& state) {
     Scorecard card(state);
     card.info("frames_drawn", drawn);
     card.info("x_real_time", wall > 0 ? loop.gameTime() / wall : 0);
-    memory.report(card);
+    const MemoryFloor floorAfter = MeasureMemoryFloor();
+    const MemoryFloor floorLast = MeasureMemoryFloor();
+    memory.report(card, MedianFloor(floorBefore, floorAfter, floorLast));
 }
 BENCHMARK(BM_DrawnHourOfAutoplay)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

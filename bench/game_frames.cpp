@@ -5,6 +5,7 @@
 #include "support/BareReplay.h"
 #include "support/BenchGame.h"
 #include "support/Figures.h"
+#include "support/HeaviestField.h"
 
 #include "engine/backend/SdlGraphics.h"
 #include "data/ScoreItem.h"
@@ -37,23 +38,9 @@ BenchGame& Shared() { return BenchGame::Shared(); }
 Game* heaviest = nullptr;
 
 bool HeaviestFrameReady(benchmark::State& state) {
-    if (heaviest) return true;
-    BenchGame& game = Shared();
-    if (!game.launch() || !(heaviest = game.startRun(1))) {
-        state.SkipWithError("the game did not start");
-        return false;
-    }
-    game.advance(0.7);                           // the runners have run in and sweep
-    heaviest->nPlayTime = 91;
-    heaviest->dGauge = 0;
-    heaviest->pBall->setPosition(-1000, -1000);  // enemies pass the ball: the run goes on
-    heaviest->bBallFlying = true;                // keeps the ball where it was put
-    game.advance(3);                             // the swarm fills the field
-    if (!heaviest->bGaugeEmpty || heaviest->arEnemies.size() < 12) {
-        state.SkipWithError("the field did not fill up");
-        return false;
-    }
-    return true;
+    if (!heaviest) heaviest = MakeHeaviestField(Shared());
+    if (!heaviest) state.SkipWithError("the heaviest field could not be set up");
+    return heaviest != nullptr;
 }
 
 // the running scene drawn now and waited for; `cut` false draws everything as the nodes ask

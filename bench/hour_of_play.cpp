@@ -11,6 +11,7 @@
 #include "support/AutoplayHour.h"
 #include "support/BenchGame.h"
 #include "support/Figures.h"
+#include "support/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,8 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
     }
     AutoplayLoop loop(game.platform());
     MemoryMarks memory;
+    // the floor beside the hour, before and after it, in processes of their own
+    const MemoryFloor floorBefore = MeasureMemoryFloor();
     using Clock = std::chrono::steady_clock;
     double playingWall = 0, playingCpu = 0, playingGame = 0, wall = 0;
     double inGameWall = 0, inGameGame = 0;
@@ -82,7 +85,9 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
     card.info("game_seconds", loop.gameTime());
     card.info("playing_seconds", playingGame);
     card.info("in_game_seconds", inGameGame);
-    memory.report(card);
+    const MemoryFloor floorAfter = MeasureMemoryFloor();
+    const MemoryFloor floorLast = MeasureMemoryFloor();
+    memory.report(card, MedianFloor(floorBefore, floorAfter, floorLast));
 }
 BENCHMARK(BM_HourOfAutoplay)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

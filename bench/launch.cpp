@@ -1,10 +1,14 @@
-// Launch to the first drawn frame of the main scene, as a whole process: this program starts
-// itself again with --launch-child, which boots the game as the program does (folders, host, lock,
-// headless screen, GameApp), lets the intro go straight on to the main scene (its waits skipped),
-// draws that frame, waits for its pixels and says so down a pipe. Timed from the spawn to that
-// word, for a first start (a new data folder) and a returning player's (the folder of an earlier
-// start), in English, and a first start in Korean (other fonts, one of them 4.6 MB); the exit that
-// follows is timed too, apart.
+// Launch to the first drawn frame of the main scene, as a whole process, against its floor: this
+// program starts itself again with --launch-child, which boots the game as the program does
+// (folders, host, lock, screen, GameApp), lets the intro go straight on to the main scene (its
+// waits skipped), draws that frame, waits for its pixels and says so down a pipe; and with
+// --floor-child, a bare program that makes the same window and renderer (same hints, flags and
+// size) and presents one frame, and says so. Both are timed from the spawn to that word, one after
+// the other in turn, and the figure is the ratio of their medians: the machine's load stretches
+// both alike. Headless (SDL's offscreen video) and in a window (the display of $DISPLAY, e.g.
+// under Xvfb; skipped with a note when there is none); a first start (a new data folder), a
+// returning player's (the folder of an earlier start) and a Korean first start (other fonts, one
+// of them 4.6 MB). The exit that follows is timed too, apart.
 #include "support/Figures.h"
 
 #include "app/GameApp.h"
@@ -17,6 +21,7 @@
 #include "engine/store/FolderLock.h"
 #include "ui/Intro.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -29,15 +34,19 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 extern char** environ;
 
 namespace {
 
-constexpr double kLaunchMs = 120;
+constexpr double kFloorRatio = 1.25;
 constexpr const char* kChildFlag = "--launch-child";
+constexpr const char* kFloorFlag = "--floor-child";
 constexpr const char* kSaveFlag = "--save";
+constexpr const char* kWindowMode = "window";
+constexpr const char* kHeadlessMode = "headless";
 
 // a player's language and country
 struct Locale {
@@ -51,7 +60,8 @@ std::string self;   // this program's path
 
 // the child: up to the main scene's first frame, told on `signal`; `save` also leaves through the
 // background handler
-int LaunchChild(const std::string& dataDir, const std::string& report, int signal, const Locale& locale, bool save) {
+int LaunchChild(const std::string& dataDir, const std::string& report, int signal, const Locale& locale, bool window,
+                bool save) {
     const auto began = std::chrono::steady_clock::now();
     const auto since = [&] {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
@@ -64,7 +74,7 @@ int LaunchChild(const std::string& dataDir, const std::string& report, int signa
         return 1;
     }
     const engine::FolderLock lock(engine::FileUtils::shared().getWritablePath());
-    engine::SdlPlatform platform(engine::PlatformConfig{.headless = true});
+    engine::SdlPlatform platform(engine::PlatformConfig{.headless = !window});
     if (!lock.isHeld() || !platform.open() || !platform.launch(*GameApp::getInstance())) return 1;
     const double launched = since();
     // the intro's waits skipped: straight on to the main scene
@@ -82,6 +92,35 @@ int LaunchChild(const std::string& dataDir, const std::string& report, int signa
     return 0;
 }
 
+// the floor: the game's hints, window and renderer, one frame cleared, presented and waited for
+int FloorChild(int signal, bool window) {
+    if (!window) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (window ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
+    SDL_Window* screen = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 394, 700, flags);
+    SDL_Renderer* renderer =
+        screen ? SDL_CreateRenderer(screen, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    if (!renderer) return 1;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    if (auto* finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) finish();
+    const char word = '!';
+    if (write(signal, &word, 1) != 1) return 1;
+    close(signal);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(screen);
+    SDL_Quit();
+    return 0;
+}
+
 struct ChildRun {
     double              processMs = 0;      // spawn to the first frame drawn
     double              exitMs = 0;         // the first frame drawn to the exit
@@ -90,14 +129,15 @@ struct ChildRun {
     bool                ok = false;
 };
 
-ChildRun RunChild(const std::string& dataDir, bool save, const Locale& locale = kEnglish) {
+// spawns this program with args and times it up to its word down the pipe (whose end is the
+// last argument), then to its exit
+ChildRun Spawn(std::vector<std::string> args) {
     ChildRun run;
-    const std::string report = dataDir + ".times";
     int signal[2];
     if (pipe(signal) != 0) return run;
-    std::vector<std::string> args{self, kChildFlag, dataDir, report, std::to_string(signal[1]), locale.language,
-                                  locale.country};
-    if (save) args.emplace_back(kSaveFlag);
+    args.insert(args.begin(), self);
+    for (std::string& a : args)
+        if (a == "{fd}") a = std::to_string(signal[1]);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -115,9 +155,28 @@ ChildRun RunChild(const std::string& dataDir, bool save, const Locale& locale = 
     });
     if (pid <= 0) close(signal[1]);
     close(signal[0]);
-    std::ifstream in(report);
-    run.ok = told && WIFEXITED(status) && WEXITSTATUS(status) == 0 && (in >> run.launchedMs >> run.drawnMs);
+    run.ok = told && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
+}
+
+ChildRun RunChild(const std::string& dataDir, bool save, bool window, const Locale& locale = kEnglish) {
+    const std::string report = dataDir + ".times";
+    std::vector<std::string> args{kChildFlag, dataDir, report, "{fd}", locale.language, locale.country,
+                                  window ? kWindowMode : kHeadlessMode};
+    if (save) args.emplace_back(kSaveFlag);
+    ChildRun run = Spawn(args);
+    std::ifstream in(report);
+    run.ok = run.ok && (in >> run.launchedMs >> run.drawnMs);
+    return run;
+}
+
+ChildRun RunFloor(bool window) { return Spawn({kFloorFlag, "{fd}", window ? kWindowMode : kHeadlessMode}); }
+
+// a window needs a display
+bool CanRun(benchmark::State& state, bool window) {
+    if (!window || std::getenv("DISPLAY")) return true;
+    state.SkipWithError("no display for a window (run under xvfb-run, as ./scripts/bench does)");
+    return false;
 }
 
 std::string NewFolder() {
@@ -125,7 +184,7 @@ std::string NewFolder() {
     return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
-void Report(benchmark::State& state, const std::vector<ChildRun>& runs) {
+void Report(benchmark::State& state, const std::vector<ChildRun>& runs, const std::vector<double>& floor) {
     std::vector<double> process, exits, launched, drawn, beforeMain;
     for (const ChildRun& run : runs) {
         process.push_back(run.processMs);
@@ -136,67 +195,101 @@ void Report(benchmark::State& state, const std::vector<ChildRun>& runs) {
         beforeMain.push_back(run.processMs - run.drawnMs);
     }
     Scorecard card(state);
-    card.figure("process_ms", Median(process), kLaunchMs);
+    card.figure("ratio_to_floor", Median(process) / Median(floor), kFloorRatio);
+    card.info("process_ms", Median(process));
+    card.info("floor_ms", Median(floor));
     card.info("in_process_launched_ms", Median(launched));
     card.info("in_process_first_frame_ms", Median(drawn));
     card.info("before_main_ms", Median(beforeMain));
     card.info("then_exit_ms", Median(exits));
 }
 
-void FirstLaunches(benchmark::State& state, const Locale& locale) {
-    std::vector<ChildRun> runs;
-    for (auto _ : state) {
-        const std::string folder = NewFolder();
-        const ChildRun run = RunChild(folder + "/data", false, locale);
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-        std::filesystem::remove(folder + "/data.times", ec);
-        if (!run.ok) {
-            state.SkipWithError("the launch failed");
-            return;
-        }
-        runs.push_back(run);
-        state.SetIterationTime(run.processMs / 1000);
-    }
-    Report(state, runs);
+// the floor's run beside each of the game's, first one and then the other in turn
+bool FloorBeside(benchmark::State& state, bool window, const std::function<bool()>& game, std::vector<double>& floor,
+                 bool& gameFirst) {
+    const auto runFloor = [&] {
+        const ChildRun run = RunFloor(window);
+        if (run.ok) floor.push_back(run.processMs);
+        return run.ok;
+    };
+    const bool ok = gameFirst ? game() && runFloor() : runFloor() && game();
+    gameFirst = !gameFirst;
+    if (!ok) state.SkipWithError("a launch failed");
+    return ok;
 }
 
-} // namespace
+void FirstLaunches(benchmark::State& state, const Locale& locale, bool window) {
+    if (!CanRun(state, window)) return;
+    std::vector<ChildRun> runs;
+    std::vector<double> floor;
+    bool gameFirst = true;
+    for (auto _ : state) {
+        const auto game = [&] {
+            const std::string folder = NewFolder();
+            const ChildRun run = RunChild(folder + "/data", false, window, locale);
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+            std::filesystem::remove(folder + "/data.times", ec);
+            if (run.ok) runs.push_back(run);
+            return run.ok;
+        };
+        if (!FloorBeside(state, window, game, floor, gameFirst)) return;
+        state.SetIterationTime(runs.back().processMs / 1000);
+    }
+    Report(state, runs, floor);
+}
 
-static void BM_FirstLaunch(benchmark::State& state) { FirstLaunches(state, kEnglish); }
-BENCHMARK(BM_FirstLaunch)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-static void BM_FirstLaunchKorean(benchmark::State& state) { FirstLaunches(state, kKorean); }
-BENCHMARK(BM_FirstLaunchKorean)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-static void BM_ReturningLaunch(benchmark::State& state) {
+void ReturningLaunches(benchmark::State& state, bool window) {
+    if (!CanRun(state, window)) return;
     const std::string folder = NewFolder();
     const std::string data = folder + "/data";
-    if (!RunChild(data, true).ok) {
+    if (!RunChild(data, true, window).ok) {
         state.SkipWithError("the first launch failed");
         return;
     }
     std::vector<ChildRun> runs;
+    std::vector<double> floor;
+    bool gameFirst = true;
     for (auto _ : state) {
-        const ChildRun run = RunChild(data, false);
-        if (!run.ok) {
-            state.SkipWithError("the launch failed");
-            break;
-        }
-        runs.push_back(run);
-        state.SetIterationTime(run.processMs / 1000);
+        const auto game = [&] {
+            const ChildRun run = RunChild(data, false, window);
+            if (run.ok) runs.push_back(run);
+            return run.ok;
+        };
+        if (!FloorBeside(state, window, game, floor, gameFirst)) break;
+        state.SetIterationTime(runs.back().processMs / 1000);
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-    Report(state, runs);
+    Report(state, runs, floor);
 }
+
+} // namespace
+
+static void BM_FirstLaunch(benchmark::State& state) { FirstLaunches(state, kEnglish, false); }
+BENCHMARK(BM_FirstLaunch)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+static void BM_FirstLaunchInAWindow(benchmark::State& state) { FirstLaunches(state, kEnglish, true); }
+BENCHMARK(BM_FirstLaunchInAWindow)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+static void BM_FirstLaunchKorean(benchmark::State& state) { FirstLaunches(state, kKorean, false); }
+BENCHMARK(BM_FirstLaunchKorean)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+static void BM_ReturningLaunch(benchmark::State& state) { ReturningLaunches(state, false); }
 BENCHMARK(BM_ReturningLaunch)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+static void BM_ReturningLaunchInAWindow(benchmark::State& state) { ReturningLaunches(state, true); }
+BENCHMARK(BM_ReturningLaunchInAWindow)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     self = argv[0];
-    if (argc >= 7 && std::strcmp(argv[1], kChildFlag) == 0)
+    if (argc >= 8 && std::strcmp(argv[1], kChildFlag) == 0)
         return LaunchChild(argv[2], argv[3], std::atoi(argv[4]), Locale{argv[5], argv[6]},
-                           argc >= 8 && std::strcmp(argv[7], kSaveFlag) == 0);
+                           std::strcmp(argv[7], kWindowMode) == 0, argc >= 9 && std::strcmp(argv[8], kSaveFlag) == 0);
+    if (argc >= 4 && std::strcmp(argv[1], kFloorFlag) == 0)
+        return FloorChild(std::atoi(argv[2]), std::strcmp(argv[3], kWindowMode) == 0);
+    // no sound device here: the window's children would say so on every launch, after the frame
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,8 +1,10 @@
-// The floor under the hour's memory: what a bare program takes to draw one share-shot frame of a
-// run's field through the renderer the game draws with (SDL's offscreen video, the accelerated
-// renderer with no depth nor stencil buffer, a screen target of the game's size), the field's
-// images made into textures by SDL alone, the screen read back. Nothing of the game runs; the
-// program holds the same libraries.
+// The floor under the game's memory: a bare program that makes the game's own window (394 x 700,
+// SDL's offscreen video, the accelerated renderer with no depth nor stencil buffer), makes the
+// field's images into textures by SDL alone, draws a run's field frame into a screen target of the
+// game's size (788 x 1400), shrinks it into the window and presents it, as a window shows a frame.
+// Nothing of the game runs. Its peak, its resident memory once the frame is up, and what of that
+// no file backs. With --child it prints those three and nothing else, for the hour's benchmarks,
+// which run it beside themselves.
 #include "support/Figures.h"
 #include "support/ProcessMemory.h"
 
@@ -11,14 +13,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
+constexpr int kWindowWidth = 394;
+constexpr int kWindowHeight = 700;
 constexpr int kScreenWidth = 788;
 constexpr int kScreenHeight = 1400;
-constexpr double kHourPeakTarget = 100;   // the hour's target, for comparison
 
 // a run's field on the first stage, and the frame the share shot puts round it
 const char* const kFrameImages[] = {"Bg_Game_01_Sky.png",  "Bg_Game_01_Cloud.png",  "Bg_Game_01_Mountain.png",
@@ -29,57 +34,89 @@ std::string ArtFolder() {
     return program.substr(0, program.rfind('/') + 1) + "assets/hd/";
 }
 
+struct FloorRun {
+    double              rendererMb = 0;     // the peak once the renderer alone is made
+    MemoryFloor         frame;
+    std::string         error;
+};
+
+FloorRun DrawFieldFrame() {
+    FloorRun run;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        run.error = SDL_GetError();
+        return run;
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);   // as the game asks
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_Window* window = SDL_CreateWindow("floor", 0, 0, kWindowWidth, kWindowHeight,
+                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    if (!renderer) {
+        run.error = SDL_GetError();
+        return run;
+    }
+    run.rendererMb = PeakResidentMegabytes();
+    SDL_Texture* screen =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
+    SDL_SetRenderTarget(renderer, screen);
+    std::vector<SDL_Texture*> textures;
+    for (const char* name : kFrameImages) {
+        SDL_Surface* pixels = IMG_Load((ArtFolder() + name).c_str());
+        if (!pixels) {
+            run.error = IMG_GetError();
+            return run;
+        }
+        textures.push_back(SDL_CreateTextureFromSurface(renderer, pixels));
+        SDL_FreeSurface(pixels);
+    }
+    for (SDL_Texture* texture : textures) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, screen, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    if (auto* finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) finish();
+    run.frame = {.peakMb = PeakResidentMegabytes(), .steadyMb = ResidentMegabytes(),
+                 .anonymousMb = AnonymousMegabytes(), .ok = true};
+    for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
+    SDL_DestroyTexture(screen);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return run;
+}
+
 } // namespace
 
 static void BM_BareFieldFrame(benchmark::State& state) {
-    double rendererMb = 0, frameMb = 0;
-    for (auto _ : state) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            state.SkipWithError(SDL_GetError());
-            return;
-        }
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);   // as the game asks
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-        SDL_Window* window = SDL_CreateWindow("floor", 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_HIDDEN);
-        SDL_Renderer* renderer =
-            window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
-        if (!renderer) {
-            state.SkipWithError(SDL_GetError());
-            return;
-        }
-        rendererMb = PeakResidentMegabytes();
-        SDL_Texture* screen =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
-        SDL_SetRenderTarget(renderer, screen);
-        std::vector<SDL_Texture*> textures;
-        for (const char* name : kFrameImages) {
-            SDL_Surface* pixels = IMG_Load((ArtFolder() + name).c_str());
-            if (!pixels) {
-                state.SkipWithError(IMG_GetError());
-                return;
-            }
-            textures.push_back(SDL_CreateTextureFromSurface(renderer, pixels));
-            SDL_FreeSurface(pixels);
-        }
-        for (SDL_Texture* texture : textures) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        }
-        std::vector<unsigned char> rows(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4);
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(), kScreenWidth * 4);
-        frameMb = PeakResidentMegabytes();
-        for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
-        SDL_DestroyTexture(screen);
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
+    FloorRun run;
+    for (auto _ : state) run = DrawFieldFrame();
+    if (!run.frame.ok) {
+        state.SkipWithError(run.error.c_str());
+        return;
     }
     Scorecard card(state);
-    card.info("renderer_alone_peak_MB", rendererMb);
-    card.info("field_frame_peak_MB", frameMb);
-    card.info("hour_peak_MB_target", kHourPeakTarget);
+    card.info("renderer_alone_peak_MB", run.rendererMb);
+    card.info("field_frame_peak_MB", run.frame.peakMb);
+    card.info("field_frame_resident_MB", run.frame.steadyMb);
+    card.info("field_frame_anonymous_MB", run.frame.anonymousMb);
 }
 BENCHMARK(BM_BareFieldFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--child") == 0) {
+        const FloorRun run = DrawFieldFrame();
+        if (!run.frame.ok) return 1;
+        std::printf("%.2f %.2f %.2f\n", run.frame.peakMb, run.frame.steadyMb, run.frame.anonymousMb);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,6 +3,8 @@
 #include "support/Figures.h"
 #include "support/ProcessMemory.h"
 
+#include <algorithm>
+
 #include "engine/backend/SdlPlatform.h"
 #include "game/Game.h"
 #include "ui/GameHelper.h"
@@ -11,10 +13,12 @@ namespace {
 
 constexpr double kMinute = 60;
 constexpr double kFiveMinutes = 300;
+constexpr double kTenMinutes = 600;
 constexpr double kSettle = 1;   // seconds back in the main scene before its memory is read
 
 // targets
-constexpr double kPeakMegabytes = 100;
+constexpr double kFloorRatio = 1.05;        // peak and steady resident memory over the floor's
+constexpr double kAnonymousOverFloorMb = 8;
 constexpr double kGrowthMegabytes = 2;
 
 } // namespace
@@ -42,22 +46,41 @@ void MemoryMarks::after(double gameTime, const AutoplayStep& step) {
     if (step.leftGame) returnedAt_ = gameTime;
     if (returnedAt_ >= 0 && gameTime >= returnedAt_ + kSettle) {
         returnedAt_ = -1;
-        if (gameTime >= kFiveMinutes) {
-            mainLast_ = ResidentMegabytes();
-            if (mainAfterFive_ == 0) mainAfterFive_ = mainLast_;
+        if (gameTime >= kTenMinutes) {
+            mainResident_.push_back(ResidentMegabytes());
+            mainAnonymous_.push_back(AnonymousMegabytes());
         }
+    }
+    if (gameTime >= nextAnonymousRead_) {
+        anonymousPeak_ = std::max(anonymousPeak_, AnonymousMegabytes());
+        nextAnonymousRead_ = gameTime + 1;
     }
     if (afterMinute_ == 0 && gameTime >= kMinute) afterMinute_ = ResidentMegabytes();
     if (afterFive_ == 0 && gameTime >= kFiveMinutes) afterFive_ = ResidentMegabytes();
+    if (afterTen_ == 0 && gameTime >= kTenMinutes) afterTen_ = ResidentMegabytes();
 }
 
-void MemoryMarks::report(Scorecard& card) const {
+void MemoryMarks::report(Scorecard& card, const MemoryFloor& floor) const {
     const double afterHour = ResidentMegabytes();
-    card.figure("peak_MB", PeakResidentMegabytes(), kPeakMegabytes);
+    const double peak = PeakResidentMegabytes();
+    // no return to the main scene after the tenth minute: the hour's end stands for it
+    const double steady = mainResident_.empty() ? afterHour : Median(mainResident_);
+    const double steadyAnonymous = mainAnonymous_.empty() ? AnonymousMegabytes() : Median(mainAnonymous_);
+    if (floor.ok) {
+        card.figure("peak_to_floor", peak / floor.peakMb, kFloorRatio);
+        card.figure("steady_to_floor", steady / floor.steadyMb, kFloorRatio);
+        card.figure("steady_anonymous_over_floor_MB", steadyAnonymous - floor.anonymousMb, kAnonymousOverFloorMb);
+        card.info("floor_peak_MB", floor.peakMb);
+        card.info("floor_resident_MB", floor.steadyMb);
+        card.info("floor_anonymous_MB", floor.anonymousMb);
+    }
+    card.info("peak_MB", peak);
+    card.info("steady_MB", steady);
+    card.info("steady_anonymous_MB", steadyAnonymous);
+    card.info("anonymous_peak_MB", anonymousPeak_);
+    card.figure("growth_from_10_minutes_MB", afterHour - afterTen_, kGrowthMegabytes);
     card.info("after_minute_MB", afterMinute_);
     card.info("after_5_minutes_MB", afterFive_);
+    card.info("after_10_minutes_MB", afterTen_);
     card.info("after_hour_MB", afterHour);
-    card.figure("growth_MB", afterHour - afterMinute_, kGrowthMegabytes);
-    card.info("main_scene_after_5_minutes_MB", mainAfterFive_);
-    card.info("main_scene_last_MB", mainLast_);
 }

@@ -6,6 +6,8 @@
 #include "app/AutoplayBot.h"
 #include "app/ProgramControls.h"
 
+#include <vector>
+
 class Scorecard;
 namespace engine {
 class SdlPlatform;
@@ -37,20 +39,27 @@ private:
     double              lastStep_;
 };
 
-// The resident memory after a minute, five and the hour, and back in the main scene (the same
-// state each time, a second after the return, once what the run left is given back): the first
-// return after five minutes and the last, to see whether anything accumulates once every kind of
-// frame has been drawn.
+// The resident and anonymous memory over an hour: after a minute, five, ten and the hour; back in
+// the main scene (the same state each time, a second after the return, once what the run left is
+// given back), whose median from the tenth minute on is the steady figure; and the anonymous
+// memory read every second for its highest. Judged against the bare program's floor
+// (MemoryFloor, measured beside the hour) and the growth from the tenth minute, when every kind of
+// frame has been drawn, to the hour.
+struct MemoryFloor;
+
 class MemoryMarks {
 public:
     void                after(double gameTime, const AutoplayStep& step);   // reads the marks due
-    // at the hour's end: the peak and the growth against their targets, the marks beside them
-    void                report(Scorecard& card) const;
+    // at the hour's end: the figures against their targets, the marks beside them
+    void                report(Scorecard& card, const MemoryFloor& floor) const;
 
 private:
     double              afterMinute_ = 0;
     double              afterFive_ = 0;
-    double              mainAfterFive_ = 0;
-    double              mainLast_ = 0;
+    double              afterTen_ = 0;
+    double              anonymousPeak_ = 0;
+    double              nextAnonymousRead_ = 0;
+    std::vector<double> mainResident_;       // each return from the tenth minute on
+    std::vector<double> mainAnonymous_;
     double              returnedAt_ = -1;   // the last return to the main scene not yet read
 };

@@ -72,7 +72,7 @@ bool BenchGame::launch() {
         return false;
     }
     if (options_.windowed) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (!options_.onDisplay) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     platform_ = std::make_unique<engine::SdlPlatform>(engine::PlatformConfig{.headless = !options_.windowed});

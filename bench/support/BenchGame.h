@@ -20,6 +20,7 @@ struct BenchGameOptions {
     uint32_t                seed = 7;
     std::string             country = "US";             // outside the consent area: no question at start
     bool                    windowed = false;           // a window's real-time loop on SDL's offscreen driver
+    bool                    onDisplay = false;          // windowed: the window on $DISPLAY instead
 };
 
 class BenchGame {

@@ -1,5 +1,9 @@
 #include "ProcessMemory.h"
 
+#include "support/Figures.h"
+
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,3 +28,25 @@ double StatusMegabytes(const std::string& key) {
 
 double ResidentMegabytes() { return StatusMegabytes("VmRSS"); }
 double PeakResidentMegabytes() { return StatusMegabytes("VmHWM"); }
+double AnonymousMegabytes() { return StatusMegabytes("RssAnon"); }
+
+MemoryFloor MeasureMemoryFloor() {
+    MemoryFloor floor;
+    // beside this benchmark, in the same build folder
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return floor;
+    const std::string command = "'" + (self.parent_path() / "bench_memory_floor").string() + "' --child";
+    FILE* out = ::popen(command.c_str(), "r");
+    if (!out) return floor;
+    floor.ok = std::fscanf(out, "%lf %lf %lf", &floor.peakMb, &floor.steadyMb, &floor.anonymousMb) == 3;
+    floor.ok = ::pclose(out) == 0 && floor.ok;
+    return floor;
+}
+
+MemoryFloor MedianFloor(const MemoryFloor& a, const MemoryFloor& b, const MemoryFloor& c) {
+    return {.peakMb = Median({a.peakMb, b.peakMb, c.peakMb}),
+            .steadyMb = Median({a.steadyMb, b.steadyMb, c.steadyMb}),
+            .anonymousMb = Median({a.anonymousMb, b.anonymousMb, c.anonymousMb}),
+            .ok = a.ok && b.ok && c.ok};
+}

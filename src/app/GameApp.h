@@ -3,6 +3,9 @@
 #pragma once
 
 #include "engine/scene/Application.h"
+#include "engine/store/UserDefault.h"
+
+#include <optional>
 
 // the colour, depth and stencil bits asked of the view before it is made
 struct GLContextAttrs {
@@ -28,5 +31,7 @@ public:
 private:
     bool                    bSettingReady = false;
     bool                    bPausedByTrip = false;     // the trip away paused the engine, so the return resumes it
+    // the launch's saves (a first start's defaults), made one write after the first frame
+    std::optional<engine::UserDefault::Batch> startWrites;
     GLContextAttrs          glContextAttrs;
 };

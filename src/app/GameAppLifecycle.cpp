@@ -42,12 +42,18 @@ bool GameApp::applicationDidFinishLaunching() {
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
     director->setContentScaleFactor(std::min(kLargeHeight / kDesignHeight, kLargeWidth / kDesignWidth));
 
+    // a first start saves every record's defaults: one write, once the first frame is up. A start
+    // killed before then left nothing, and the next one starts fresh again
+    startWrites.reset();
+    startWrites.emplace();
     InitSetting();
     director->runWithScene(Intro::createScene());
+    director->runAfterFrame([this] { startWrites.reset(); });
     return true;
 }
 
 void GameApp::applicationDidEnterBackground() {
+    startWrites.reset();    // away before the first frame: what the launch saved is written now
     SaveDataAll();
     engine::Director* const director = engine::Director::getInstance();
     director->stopAnimation();

@@ -17,8 +17,23 @@ std::string ReadHostFile(const std::string& path) {
     return text;
 }
 
+namespace {
+
+// the file is there, whole, with these bytes: each write replaces it whole and synced
+bool Holds(const std::string& path, const std::string& text) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != off_t(text.size())) return false;
+    std::string current;
+    std::string why;
+    return engine::FileUtils::readText(path, current, why) && current == text;
+}
+
+} // namespace
+
 bool WriteHostFile(const std::string& path, const std::string& text) {
     engine::removeTemporaryLeftovers(path);
+    // the same bytes again would cost a write and its syncs for nothing
+    if (Holds(path, text)) return true;
     return engine::writeFileAtomically(path, text);
 }
 

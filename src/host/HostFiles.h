@@ -1,7 +1,7 @@
 // HostFiles — the files the desktop host keeps in the writable folder.
 //
-// Each is replaced whole, as the store is; reading or writing one first removes the temporary files
-// a crashed write of it left behind.
+// Each is replaced whole, as the store is, and only when its bytes change; reading or writing one
+// first removes the temporary files a crashed write of it left behind.
 #pragma once
 
 #include "engine/base/Ref.h"

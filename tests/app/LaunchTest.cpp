@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,38 @@ TEST(Launch, SetsUpTheScreenAndTheFrameRate) {
     h.advance(1.0);
     EXPECT_GE(director.getTotalFrames(), frames + 59);
     EXPECT_EQ(h.runningScene(), first);
+}
+
+constexpr const char* kRecordKeys[] = {"H_D", "C_D", "M_D", "A_D", "S_D", "HERO_D", "BALL_D", "STAGE_D"};
+
+// each record's defaults saved on its own cost a crash-safe write apiece before anything showed
+TEST(Launch, AFirstStartWritesTheStoreOnceAfterItsFirstFrame) {
+    GameHarness h;
+    h.setUp();
+    engine::UserDefault& store = engine::UserDefault::shared();
+    const int writes = store.getWriteCount();
+    h.launch();
+    EXPECT_EQ(store.getWriteCount(), writes);
+    // killed now, the start left nothing behind: the next one is a first start again
+    EXPECT_FALSE(std::filesystem::exists(store.getFilePath()));
+
+    h.frame();
+    EXPECT_EQ(store.getWriteCount(), writes + 1);
+    store.reload();    // what the file holds, as the next start reads it
+    for (const char* key : kRecordKeys) EXPECT_TRUE(store.hasKey(key)) << key;
+}
+
+TEST(Launch, GoingAwayBeforeTheFirstFrameWritesWhatTheLaunchSaved) {
+    GameHarness h;
+    h.launch();
+    h.background();
+    engine::UserDefault& store = engine::UserDefault::shared();
+    store.reload();
+    for (const char* key : kRecordKeys) EXPECT_TRUE(store.hasKey(key)) << key;
+    // and the store is no longer held back: a later save is written at once
+    const int writes = store.getWriteCount();
+    h.app().SaveDataAll();
+    EXPECT_EQ(store.getWriteCount(), writes + 1);
 }
 
 } // namespace

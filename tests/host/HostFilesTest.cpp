@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace M = HostMethods;
 
 namespace {
@@ -35,6 +37,12 @@ std::set<std::string> FilesIn(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         names.insert(std::filesystem::relative(entry.path(), folder).string());
     return names;
+}
+
+// the file's identity: a crash-safe write replaces it by a new one
+ino_t FileId(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 } // namespace
@@ -174,4 +182,54 @@ TEST_F(HostCloud, LoadingWithNoCopyGivesNothingData) {
     engine::Clock::shared().advance(2);
     EXPECT_EQ(HostCallString(M::CheckLoadDataForCloud, {}, ""), "1");
     EXPECT_EQ(HostCallString(M::LoadDataSuccess, {}, ""), "nothing_data");
+}
+
+// a call that leaves a file's bytes as they are costs no write nor sync; one that changes them does
+TEST_F(HostNotifications, AFileIsReplacedOnlyWhenItsBytesChange) {
+    const struct {
+        const char*         what;
+        std::string         file;
+        std::function<void()> first, same, other;
+    } cases[] = {
+        {"a reminder cancelled twice", host_->notificationsFile(),
+         [] { HostCallVoid(M::cancelLocalNotification, {100}); },
+         [] { HostCallVoid(M::cancelLocalNotification, {100}); },
+         [] { HostCallVoid(M::showLocalNotification, {std::string("m"), 60, 100}); }},
+        {"a reminder shown again at the same moment", host_->notificationsFile(),
+         [] { HostCallVoid(M::showLocalNotification, {std::string("m"), 60, 100}); },
+         [] { HostCallVoid(M::showLocalNotification, {std::string("m"), 60, 100}); },
+         [] { HostCallVoid(M::showLocalNotification, {std::string("m"), 61, 100}); }},
+        {"an achievement unlocked again", host_->gamesServiceFile(),
+         [] { HostCallVoid(M::AchievementsClear, {std::string("A1")}); },
+         [] { HostCallVoid(M::AchievementsClear, {std::string("A1")}); },
+         [] { HostCallVoid(M::AchievementsClear, {std::string("A2")}); }},
+        {"the same cloud copy", host_->cloudSaveFile(),
+         [] { HostCallVoid(M::SaveDataForCloud, {std::string("{\"a\":1}")}); },
+         [] { HostCallVoid(M::SaveDataForCloud, {std::string("{\"a\":1}")}); },
+         [] { HostCallVoid(M::SaveDataForCloud, {std::string("{\"a\":2}")}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.first();
+        const ino_t written = FileId(c.file);
+        const std::string bytes = Read(c.file);
+        ASSERT_NE(written, 0u);
+        c.same();
+        EXPECT_EQ(FileId(c.file), written);
+        EXPECT_EQ(Read(c.file), bytes);
+        c.other();
+        EXPECT_NE(FileId(c.file), written);
+        EXPECT_NE(Read(c.file), bytes);
+    }
+}
+
+// bytes that match only in length, or a file that a crashed write left half, are written again
+TEST_F(HostCloud, AFileThatDiffersInItsBytesOrWasCutShortIsWrittenAgain) {
+    const std::string file = host_->cloudSaveFile();
+    std::ofstream(file) << "{\"a\":9}";
+    HostCallVoid(M::SaveDataForCloud, {std::string("{\"a\":1}")});
+    EXPECT_EQ(Read(file), "{\"a\":1}");
+    std::ofstream(file) << "{\"a\"";
+    HostCallVoid(M::SaveDataForCloud, {std::string("{\"a\":1}")});
+    EXPECT_EQ(Read(file), "{\"a\":1}");
 }

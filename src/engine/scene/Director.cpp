@@ -92,6 +92,15 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::shared().drain();
     // whoever held the last scene's nodes until their next turn, between two frames, has had it
     if (leftLastFrame) removeUnusedImages();
+    runAfterFrameTasks();
+}
+
+void Director::runAfterFrame(std::function<void()> task) { afterFrame_.push_back(std::move(task)); }
+
+void Director::runAfterFrameTasks() {
+    // a task may put off more work, to the frame after
+    std::vector<std::function<void()>> tasks = std::exchange(afterFrame_, {});
+    for (const auto& task : tasks) task();
 }
 
 void Director::setDrawHandler(std::function<void(Scene*)> handler) { drawHandler_ = std::move(handler); }
@@ -130,6 +139,8 @@ Vec2 Director::convertToDesign(const Vec2& pixelPointYDown) const {
 // ---- tests --------------------------------------------------------------------
 
 void Director::reset() {
+    // what was promised after a frame is not dropped: a put-off write must still be made
+    runAfterFrameTasks();
     if (next_) {
         next_->release();
         next_ = nullptr;

@@ -1,8 +1,9 @@
 // Director — the one frame loop: the running scene, the services of a frame, the screen.
 //
 // One frame (mainLoop) runs, in order: queued input, actions, per-frame updates, timers, a
-// pending scene change, the frame hooks, drawing, and the autorelease pool. A paused engine still
-// takes input, runs its frame hooks and draws, but advances no action or timer.
+// pending scene change, the frame hooks, drawing, the autorelease pool, and the work put off until
+// after the frame. A paused engine still takes input, runs its frame hooks and draws, but advances
+// no action or timer.
 //
 // What only a scene left behind showed is given back when it goes, and once more at the end of
 // the next frame, for whoever let go of its nodes only on their next turn.
@@ -38,6 +39,8 @@ public:
     // work of every frame, paused or not, just before drawing (an overlay that follows the clock,
     // whatever scene runs); one hook per owner, an empty function removes it
     void                setFrameHook(const void* owner, std::function<void()> hook);
+    // once, at the end of the next frame, after it is drawn (or when the director is reset)
+    void                runAfterFrame(std::function<void()> task);
     void                pause();
     void                resume();
     bool                isPaused() const { return paused_; }
@@ -76,12 +79,14 @@ private:
                         ~Director();
     void                applyPendingScene();
     void                runFrameHooks();
+    void                runAfterFrameTasks();
 
     std::unique_ptr<Scheduler>       scheduler_;
     std::unique_ptr<ActionManager>   actionManager_;
     std::unique_ptr<EventDispatcher> eventDispatcher_;
     std::function<void(Scene*)>      drawHandler_;
     std::vector<std::pair<const void*, std::function<void()>>> frameHooks_;
+    std::vector<std::function<void()>> afterFrame_;
     Scene*              running_ = nullptr;
     Scene*              next_ = nullptr;
     Size                designSize_;

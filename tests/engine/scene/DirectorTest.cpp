@@ -72,6 +72,22 @@ TEST_F(DirectorFrames, FrameHooksRunPausedOrNotOnePerOwnerUntilRemoved) {
     EXPECT_EQ(second, 8);
 }
 
+TEST_F(DirectorFrames, WorkPutOffUntilAfterAFrameRunsOnceAfterItsDrawing) {
+    std::string order;
+    director()->setDrawHandler([&](Scene*) { order += "draw "; });
+    director()->runAfterFrame([&] {
+        order += "after ";
+        director()->runAfterFrame([&] { order += "later "; });   // put off again: the frame after
+    });
+    frames(3);
+    EXPECT_EQ(order, "draw after draw later draw ");
+
+    // a reset still runs what was put off
+    director()->runAfterFrame([&] { order += "reset "; });
+    director()->reset();
+    EXPECT_EQ(order, "draw after draw later draw reset ");
+}
+
 TEST_F(DirectorFrames, EnginePauseFreezesEverythingButDrawingAndInput) {
     Node* n = addNode();
     n->setContentSize({394, 700});

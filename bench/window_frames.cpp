@@ -1,0 +1,114 @@
+// The heaviest frame as a player in a window waits for it: the game's step (logic, drawing into
+// the 788 x 1400 screen, the stretch into the 394 x 700 window and the present), waited for until
+// its pixels are done, in turn with the bare replay of the same frame's SDL calls followed by the
+// same stretch and present. On all of llvmpipe's threads, then on one (the program runs itself
+// again with LP_NUM_THREADS=1, as one core draws). The window is on $DISPLAY (./scripts/bench gives
+// it Xvfb); skipped with a note when there is none.
+#include "support/BareReplay.h"
+#include "support/BenchGame.h"
+#include "support/Figures.h"
+#include "support/HeaviestField.h"
+
+#include "engine/backend/SdlGraphics.h"
+#include "engine/backend/SdlPlatform.h"
+#include "engine/backend/SdlTexture.h"
+#include "engine/scene/Director.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kFrames = 300;
+constexpr double kFloorRatio = 1.05;
+constexpr double kOneThreadMs = 8;
+constexpr const char* kThreads = "LP_NUM_THREADS";
+
+bool OnOneThread() {
+    const char* threads = std::getenv(kThreads);
+    return threads && std::string(threads) == "1";
+}
+
+// the bare frame: the recorded calls into the screen, then the stretch and present a window makes
+void BareWindowFrame(engine::SdlGraphics& graphics, const std::vector<engine::RecordedDraw>& calls) {
+    ReplayBare(graphics, calls);
+    SDL_Renderer* renderer = graphics.sdlRenderer();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, static_cast<engine::SdlTexture*>(graphics.screen())->handle(), nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    graphics.waitForPixels();
+}
+
+void HeaviestFrameInAWindow(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display for a window (run under xvfb-run, as ./scripts/bench does)");
+        return;
+    }
+    BenchGame game({.windowed = true, .onDisplay = true});
+    if (!MakeHeaviestField(game)) {
+        state.SkipWithError("the heaviest field could not be set up");
+        return;
+    }
+    // a window's step waits for the next sixtieth of a second: here each frame follows at once
+    engine::Director::getInstance()->setAnimationInterval(0);
+    engine::SdlGraphics& graphics = game.graphics();
+    std::vector<double> ours, floor, cpu;
+    std::vector<engine::RecordedDraw> calls;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        // this frame's calls, recorded as it is drawn
+        calls.clear();
+        graphics.observe(nullptr, &calls);
+        game.drawnFrame();
+        graphics.observe(nullptr, nullptr);
+        const auto drawOurs = [&] {
+            const Spent spent = SpentOn([&] { game.drawnFrame(); });
+            ours.push_back(spent.wallMs);
+            cpu.push_back(spent.cpuMs);
+        };
+        const auto drawFloor = [&] { floor.push_back(MillisecondsOf([&] { BareWindowFrame(graphics, calls); })); };
+        if (oursFirst) drawOurs(), drawFloor();
+        else drawFloor(), drawOurs();
+        oursFirst = !oursFirst;
+        state.SetIterationTime(ours.back() / 1000);
+    }
+    Scorecard card(state);
+    if (OnOneThread()) card.figure("frame_ms", Median(ours), kOneThreadMs);
+    else card.info("frame_ms", Median(ours));
+    card.info("floor_ms", Median(floor));
+    card.figure("ratio_to_floor", Median(ours) / Median(floor), kFloorRatio);
+    card.info("frame_cpu_ms", Median(cpu));
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(graphics.sdlRenderer(), &w, &h);
+    card.info("window_pixels_wide", w);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> again(argv, argv + argc);   // before the benchmark library takes its flags out
+    again.push_back(nullptr);
+    const std::string name = OnOneThread() ? "BM_HeaviestFrameInAWindow/one_thread" : "BM_HeaviestFrameInAWindow/all_threads";
+    benchmark::RegisterBenchmark(name.c_str(), HeaviestFrameInAWindow)
+        ->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+    const int status = BenchGame::RunBenchmarks(argc, argv);
+    if (status != 0 || OnOneThread()) return status;
+    // again, on one of llvmpipe's threads: the driver reads it when it loads
+    setenv(kThreads, "1", 1);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, again[0], nullptr, nullptr, again.data(), environ) != 0) return 1;
+    int childStatus = 0;
+    waitpid(pid, &childStatus, 0);
+    return WIFEXITED(childStatus) ? WEXITSTATUS(childStatus) : 1;
+}
