@@ -11,7 +11,7 @@
 #include "data/MoneyData.h"
 #include "data/ScoreData.h"
 #include "engine/store/FileUtils.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/CoolTimeManager.h"
 #include "state/GameBallManager.h"
 #include "state/GameHeroManager.h"

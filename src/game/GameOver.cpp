@@ -13,7 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/GameStageManager.h"
 #include "state/ScoreManager.h"
 #include "ui/GameHelper.h"

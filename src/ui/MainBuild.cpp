@@ -9,7 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/GameBallManager.h"
 #include "state/GameStageManager.h"
 #include "state/MoneyManager.h"

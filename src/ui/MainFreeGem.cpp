@@ -8,7 +8,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/CoolTimeManager.h"
 #include "ui/GameHelper.h"
 #include "ui/PopupKit.h"

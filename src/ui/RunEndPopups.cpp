@@ -10,7 +10,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "game/Game.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/GameHeroManager.h"
 #include "state/GameStageManager.h"
 #include "state/ScoreManager.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/GameBallManager.h"
 #include "state/GameHeroManager.h"
 #include "ui/GameHelper.h"

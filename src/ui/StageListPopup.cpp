@@ -9,7 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/RecordLists.h"
 #include "ui/GameHelper.h"
 #include "ui/ListPopupFrame.h"

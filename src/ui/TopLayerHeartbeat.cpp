@@ -2,7 +2,7 @@
 // while the engine is paused and in the intro, which has no bar.
 #include "ui/TopLayer.h"
 
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/CoolTimeManager.h"
 #include "state/GameHeroManager.h"
 #include "ui/GameHelper.h"

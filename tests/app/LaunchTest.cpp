@@ -3,7 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/store/FileUtils.h"
 #include "engine/store/UserDefault.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/CoolTimeManager.h"
 #include "state/GameBallManager.h"
 #include "state/GameHeroManager.h"

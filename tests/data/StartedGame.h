@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 
 #include "app/GameApp.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/CoolTimeManager.h"
 #include "state/GameBallManager.h"
 #include "state/GameHeroManager.h"

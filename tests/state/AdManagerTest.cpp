@@ -3,7 +3,7 @@
 
 #include "data/AdData.h"
 #include "data/MoneyData.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
 #include "ui/Main.h"

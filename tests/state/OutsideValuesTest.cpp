@@ -7,7 +7,7 @@
 #include "data/MoneyData.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "data/AdData.h"
 #include "state/CoolTimeManager.h"
 #include "state/GameHeroManager.h"

@@ -11,7 +11,7 @@
 #include "data/MoneyData.h"
 #include "engine/scene/Node.h"
 #include "engine/store/UserDefault.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/CoolTimeManager.h"
 #include "state/GameBallManager.h"
 #include "state/GameHeroManager.h"

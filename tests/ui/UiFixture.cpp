@@ -13,7 +13,7 @@
 #include "engine/store/FileUtils.h"
 #include "engine/store/UserDefault.h"
 #include "game/Game.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/CoolTimeManager.h"
 #include "state/GameBallManager.h"
 #include "state/GameHeroManager.h"

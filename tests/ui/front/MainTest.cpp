@@ -18,7 +18,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefault.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/CoolTimeManager.h"
 #include "state/GameBallManager.h"
 #include "state/GameHeroManager.h"

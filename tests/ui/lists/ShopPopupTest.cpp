@@ -21,7 +21,7 @@
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
 #include "host/DesktopHost.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/GameBallManager.h"
 #include "state/GameHeroManager.h"
 #include "state/MoneyManager.h"

@@ -1,4 +1,4 @@
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 
 #include "common/OrvikCommon.h"
 #include "data/AdData.h"

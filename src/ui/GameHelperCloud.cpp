@@ -13,7 +13,7 @@
 #include "data/MoneyData.h"
 #include "data/ScoreData.h"
 #include "engine/base/Log.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "platform/HostCalls.h"
 #include "state/CoolTimeManager.h"
 #include "state/GameBallManager.h"
