@@ -2,6 +2,7 @@
 
 #include "host/ProgramFiles.h"
 
+#include "common/GameConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -106,7 +107,8 @@ bool SetUpGameEnvironment(const GameEnvironmentOptions& options, std::string& er
         return true;
     }
 #if QUORVEL_JAVA_HOST
-    std::unique_ptr<JavaHost> java = JavaHost::Start(host, AssetRoots(), error);
+    std::unique_ptr<JavaHost> java =
+        JavaHost::Start(host, AssetRoots(), error, GameConfig::Get().String("host.activity_class"));
     if (!java) return false;
     HostBridge::Install(std::move(java));
     return true;

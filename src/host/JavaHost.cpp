@@ -1,6 +1,5 @@
 #include "host/JavaHost.h"
 
-#include "common/GameConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
 #include "engine/base/Value.h"
@@ -48,8 +47,7 @@ std::unique_ptr<JavaHost> JavaHost::Start(const DesktopHostOptions& options,
                                           const std::string& classPath, const std::vector<std::string>& extraClassPath) {
     JavaVM* const vm = JavaVm::Shared(error, extraClassPath);
     if (!vm) return nullptr;
-    const std::string activityClass =
-        classPath.empty() ? GameConfig::Get().String("host.activity_class") : classPath;
+    const std::string& activityClass = classPath;
     if (activityClass.empty()) {
         error = "The configuration names no host activity class (host.activity_class).";
         return nullptr;

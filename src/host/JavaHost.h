@@ -17,7 +17,7 @@
 
 class JavaHost : public HostBridge {
 public:
-    // the host on the activity class at classPath (a JNI path; empty: the configured one), with
+    // the host on the activity class at classPath (a JNI path, from the game's configuration), with
     // extraClassPath beside the host jar on a machine not yet started; null and a message for the
     // user when the machine or the host class cannot be used
     static std::unique_ptr<JavaHost> Start(const DesktopHostOptions& options,

@@ -3,6 +3,7 @@
 #include "JavaTest.h"
 
 #include "app/GameEnvironment.h"
+#include "common/GameConfig.h"
 #include "host/JavaHost.h"
 #include "platform/HostCalls.h"
 #include "platform/HostMethods.h"
@@ -57,7 +58,8 @@ TEST(HostTable, EveryMethodAnswersThroughTheBridge) {
     const TempFolder folder;
     std::string error;
     DesktopHostOptions options{.language = "en", .country = "US", .writablePath = folder.path() + "/"};
-    std::unique_ptr<JavaHost> java = JavaHost::Start(options, AssetRoots(), error);
+    std::unique_ptr<JavaHost> java = JavaHost::Start(options, AssetRoots(), error,
+                                                     GameConfig::Get().String("host.activity_class"));
     ASSERT_NE(java, nullptr) << error;
     HostBridge::Install(std::move(java));
     for (const HostMethod& method : HostMethods::kAll) {

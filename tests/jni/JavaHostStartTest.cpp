@@ -3,6 +3,7 @@
 #include "JavaTest.h"
 
 #include "app/GameEnvironment.h"
+#include "common/GameConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/store/FileUtils.h"
 #include "host/JavaHost.h"
@@ -28,7 +29,8 @@ TEST(JavaHostStart, ASecondStartServesAnotherFolder) {
     std::string error;
     const auto start = [&](const TempFolder& folder) {
         auto host = JavaHost::Start({.language = "en", .country = "US", .writablePath = folder.path() + "/"},
-                                    AssetRoots(), error);
+                                    AssetRoots(), error,
+                                    GameConfig::Get().String("host.activity_class"));
         if (host) HostBridge::Install(std::move(host));
         return error.empty();
     };

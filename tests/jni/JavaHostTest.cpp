@@ -3,6 +3,7 @@
 #include "JavaTest.h"
 
 #include "app/GameEnvironment.h"
+#include "common/GameConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/store/FileUtils.h"
 #include "host/Base64.h"
@@ -146,7 +147,8 @@ TEST_P(SameAnswers, EveryCallAnswersAsOnTheDesktopAndLeavesTheSameFiles) {
     });
     std::string error;
     const Outcome java = Play(data, image, [&] {
-        std::unique_ptr<JavaHost> host = JavaHost::Start(Options(), AssetRoots(), error);
+        std::unique_ptr<JavaHost> host = JavaHost::Start(Options(), AssetRoots(), error,
+                                                                   GameConfig::Get().String("host.activity_class"));
         if (!host) return false;
         HostBridge::Install(std::move(host));
         return true;
