@@ -2,9 +2,8 @@
 #include "common/OrvikCommon.h"
 
 #include "common/GameConfig.h"
-#include "data/GameHelperData.h"
+#include "common/PlayerSettings.h"
 #include "platform/HostCalls.h"
-#include "ui/GameHelper.h"
 
 namespace M = HostMethods;
 
@@ -38,8 +37,7 @@ std::string OrvikCommon::GetDownLink() { return GameConfig::Get().String("links.
 
 void OrvikCommon::SetLocalPush(int seconds, const std::string& text, int id) {
     // bPush set means the player turned notifications off
-    const GameHelperData* profile = GameHelper::getInstance()->pGameHelperData;
-    if (profile && profile->bPush) return;
+    if (PlayerSettings::Get().PushOff()) return;
     DelLocalPush(id);
     LocalNotification::show(text, seconds, id);
 }

@@ -1,9 +1,8 @@
 // OrvikCommon's sound: every request goes through the player's sound setting.
 #include "common/OrvikCommon.h"
 
-#include "data/GameHelperData.h"
+#include "common/PlayerSettings.h"
 #include "engine/scene/AudioEngine.h"
-#include "ui/GameHelper.h"
 
 #include <array>
 
@@ -19,10 +18,7 @@ constexpr std::array kEffects = {
 };
 
 // before the profile record exists nobody has chosen sound, and nothing plays yet
-bool IsSoundOn() {
-    const GameHelperData* profile = GameHelper::getInstance()->pGameHelperData;
-    return profile && profile->bSound;
-}
+bool IsSoundOn() { return PlayerSettings::Get().SoundOn(); }
 
 engine::AudioEngine& Audio() { return engine::AudioEngine::shared(); }
 

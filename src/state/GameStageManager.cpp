@@ -1,12 +1,12 @@
 #include "state/GameStageManager.h"
 
+#include "common/PlayerSettings.h"
 #include "data/GameHelperData.h"
 #include "data/GameStageData.h"
 #include "engine/base/Saturate.h"
 #include "state/GameBallManager.h"
 #include "state/ManagerSupport.h"
 #include "state/RecordLists.h"
-#include "ui/GameHelper.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int kGemsPerDay = 25;
 
 int DayCount() {
-    const GameHelperData* profile = GameHelper::getInstance()->pGameHelperData;
+    const GameHelperData* profile = PlayerSettings::Get().pGameHelperData;
     return profile ? profile->nDayCount : 0;
 }
 

@@ -1,8 +1,16 @@
 #include "state/ManagerSupport.h"
 
-#include "ui/GameHelper.h"
-#include "ui/TopLayer.h"
+namespace {
+
+std::function<void()>& TopBarMoneyRefresh() {
+    static std::function<void()>* const refresh = new std::function<void()>();
+    return *refresh;
+}
+
+} // namespace
 
 void RefreshTopBarMoney() {
-    if (TopLayer* top = GameHelper::getInstance()->pTopLayer) top->Update_Money();
+    if (TopBarMoneyRefresh()) TopBarMoneyRefresh()();
 }
+
+void SetTopBarMoneyRefresh(std::function<void()> refresh) { TopBarMoneyRefresh() = std::move(refresh); }

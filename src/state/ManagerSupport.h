@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
+#include <functional>
 #include <string>
 
 // a fresh record under key, loaded from the store, takes the place of the previous one
@@ -29,5 +30,7 @@ inline void ReportMissing(const char* what, const std::string& id) {
     engine::messageBox("No " + std::string(what) + " with id " + id, "Error");
 }
 
-// the top bar shows the wallet and the stage state; refresh it when one is up
+// the top bar shows the wallet and the stage state; refresh it when one is up. The top bar is above
+// the managers: the UI installs the refresh at start
 void RefreshTopBarMoney();
+void SetTopBarMoneyRefresh(std::function<void()> refresh);

@@ -1,9 +1,9 @@
 #include "state/MoneyManager.h"
 
+#include "common/GamesService.h"
 #include "data/MoneyData.h"
 #include "data/WholeNumbers.h"
 #include "state/ManagerSupport.h"
-#include "ui/GameHelper.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void MoneyManager::CoinAchievmentCheck() {
     const double best = pMoneyData->nBestCoin;
     for (const CoinMark& mark : kCoinMarks) {
         if (best >= mark.best && pMoneyData->nAhievCoinCount <= mark.maxCount) {
-            GameHelper::getInstance()->AchievementsClear(mark.key);
+            GamesService::AchievementsClear(mark.key);
             pMoneyData->nAhievCoinCount += 1;
         }
     }

@@ -1,12 +1,23 @@
 #include "ui/GameHelper.h"
 
 #include "engine/scene/Director.h"
+#include "state/ManagerSupport.h"
 #include "ui/Intro.h"
+#include "ui/TopLayer.h"
 
 #include "data/GameHelperData.h"
 
 GameHelper* GameHelper::getInstance() {
-    static GameHelper* const instance = new GameHelper();
+    static GameHelper* const instance = [] {
+        // the shared services below the records ask the profile through these
+        PlayerSettings& settings = PlayerSettings::Get();
+        settings.soundOn = [&settings] { return settings.pGameHelperData && settings.pGameHelperData->bSound; };
+        settings.pushOff = [&settings] { return settings.pGameHelperData && settings.pGameHelperData->bPush; };
+        SetTopBarMoneyRefresh([] {
+            if (TopLayer* top = GameHelper::getInstance()->pTopLayer) top->Update_Money();
+        });
+        return new GameHelper();
+    }();
     return instance;
 }
 

@@ -3,11 +3,12 @@
 //
 // A plain object reached through getInstance(), never destroyed. Popups are built as children of
 // the node the caller passes. Its implementation is split by concern: GameHelper.cpp (the
-// record and start-up), GameHelperPopups.cpp (the popup kit and nudges), data/GameHelperCloud.cpp
-// (the cloud copy), platform/GameHelperGames.cpp (the games service), GamesPopup.cpp (the games
+// record and start-up), GameHelperPopups.cpp (the popup kit and nudges), GameHelperCloud.cpp
+// (the cloud copy), GameHelperGames.cpp (the games service), GamesPopup.cpp (the games
 // and cloud popups).
 #pragma once
 
+#include "common/PlayerSettings.h"
 #include "engine/base/Geometry.h"
 
 #include <string>
@@ -127,10 +128,11 @@ public:
     void                    GoSaveCloud(engine::Ref* sender);
     void                    GoLoadCloud(engine::Ref* sender);
 
-    // state, in this order; only the profile record is persisted
-    GameHelperData*         pGameHelperData = nullptr;
-    bool                    bPopupOpen = false;             // a kit popup is on screen
-    bool                    bListPopupOpen = false;         // a list popup is open
+    // state, in this order; only the profile record is persisted. The profile and the popup flags
+    // are the player's settings, which every layer reads (common/PlayerSettings.h)
+    GameHelperData*&        pGameHelperData = PlayerSettings::Get().pGameHelperData;
+    bool&                   bPopupOpen = PlayerSettings::Get().bPopupOpen;
+    bool&                   bListPopupOpen = PlayerSettings::Get().bListPopupOpen;
     bool                    bCloudLoadPending = false;
     bool                    bSignInPending = false;
     engine::Node*           pPopupParent = nullptr;         // the node the last popup was built on

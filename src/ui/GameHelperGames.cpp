@@ -2,7 +2,7 @@
 // id, and sign-in with its polling. The popups that lead here are in ui/GamesPopup.cpp.
 #include "ui/GameHelper.h"
 
-#include "common/GameConfig.h"
+#include "common/GamesService.h"
 #include "data/GameHelperData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -12,11 +12,6 @@
 #include "ui/PopupKit.h"
 
 namespace {
-
-// the service knows achievements and leaderboards by id; a key outside the table sends an empty id
-std::string ServiceId(const char* table, const std::string& key) {
-    return GameConfig::Get().String(std::string("games_service.") + table + "." + key, "");
-}
 
 // whether the node is still in the running scene: a stored parent is compared, never touched, so
 // one whose scene has gone since is simply not found
@@ -65,14 +60,9 @@ void GameHelper::SetDataOk() {
     HostCallVoid(HostMethods::Data_OK, {std::string(pGameHelperData && pGameHelperData->bData_Ok ? "1" : "0")});
 }
 
-// reports repeat freely: the service keeps an unlocked achievement unlocked
-void GameHelper::AchievementsClear(const std::string& key) {
-    HostCallVoid(HostMethods::AchievementsClear, {ServiceId("achievements", key)});
-}
+void GameHelper::AchievementsClear(const std::string& key) { GamesService::AchievementsClear(key); }
 
-void GameHelper::RecordScore(const std::string& score, const std::string& key) {
-    HostCallVoid(HostMethods::RecordScore, {score, ServiceId("leaderboards", key)});
-}
+void GameHelper::RecordScore(const std::string& score, const std::string& key) { GamesService::RecordScore(score, key); }
 
 // ---- the player id ----------------------------------------------------------------------------
 
