@@ -19,9 +19,14 @@
 #include "state/MoneyManager.h"
 #include "state/ScoreManager.h"
 #include "ui/GameHelper.h"
+#include "ui/SceneSteps.h"
 
 GameApp* GameApp::getInstance() {
-    static GameApp* const instance = new GameApp();
+    static GameApp* const instance = [] {
+        // what the popups and scenes ask of the layers above them
+        SceneSteps::Get().Reset();
+        return new GameApp();
+    }();
     return instance;
 }
 

@@ -1,5 +1,7 @@
+// The real scene steps: the application installs them at start, above every scene they reach.
 #include "ui/SceneSteps.h"
 
+#include "app/GameApp.h"
 #include "engine/scene/Director.h"
 #include "game/Game.h"
 #include "state/GameHeroManager.h"
@@ -7,19 +9,15 @@
 #include "ui/GameHelper.h"
 #include "ui/Main.h"
 
-SceneSteps& SceneSteps::Get() {
-    static SceneSteps* const steps = [] {
-        auto* made = new SceneSteps();
-        made->Reset();
-        return made;
-    }();
-    return *steps;
-}
-
 void SceneSteps::Reset() {
     gameOver = [](Game* game) { if (game) game->DoGameOver(); };
     pauseGame = [](Game* game) { if (game) game->GamePauseAll(); };
+    resumeGame = [](Game* game) { if (game) game->GameResumeAll(); };
+    reborn = [](Game* game) { if (game) game->DoReborn(); };
+    runEnded = [](Game* game) { return game && game->bRunEnded; };
+    gameNode = [](Game* game) -> engine::Node* { return game; };
     newMainScene = [] { engine::Director::getInstance()->replaceScene(Main::createScene()); };
+    newGameScene = [] { engine::Director::getInstance()->replaceScene(Game::createScene()); };
     openHeroList = [](engine::Node* on) {
         Main* main = dynamic_cast<Main*>(on);
         if (!main) main = GameHelper::getInstance()->pMainScene;
@@ -34,4 +32,6 @@ void SceneSteps::Reset() {
         if (Main* main = dynamic_cast<Main*>(on)) main->OpenShopList();
         else MoneyManager::getInstance()->ShowShopListPopup(on);
     };
+    saveAll = [] { GameApp::getInstance()->SaveDataAll(); };
+    reloadRecords = [] { GameApp::getInstance()->InitSetting(); };
 }

@@ -2,7 +2,6 @@
 // the share screenshot on a new best and the way back to the main scene.
 #include "game/Game.h"
 
-#include "app/GameApp.h"
 #include "common/OrvikCommon.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -18,6 +17,7 @@
 #include "state/ScoreManager.h"
 #include "ui/GameHelper.h"
 #include "ui/Main.h"
+#include "ui/SceneSteps.h"
 #include "ui/TopLayer.h"
 
 #include <string>
@@ -143,7 +143,7 @@ void Game::GameOver(float /*elapsed*/) {
         helper->ToastPopup(this, common->GetStringFromKey("best_score_record", "BEST SCORE"), 1.0f);
     }
     // the run's score, coins, gems and counts reach the store at once, in one write
-    GameApp::getInstance()->SaveDataAll();
+    SceneSteps::Get().saveAll();
     AfterGameOver(OrvikCommon::getInstance()->GetRandom(6, 17));
     // the end scene's own images too
     if (scores->GetIsBestScoreShareNudge()) PrefetchShot();

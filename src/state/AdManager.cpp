@@ -1,25 +1,9 @@
 #include "state/AdManager.h"
 
-#include "common/OrvikCommon.h"
 #include "data/AdData.h"
-#include "data/CoolTimeData.h"
-#include "data/GameData.h"
-#include "data/MoneyData.h"
 #include "engine/base/Saturate.h"
-#include "game/Game.h"
 #include "platform/HostCalls.h"
-#include "state/CoolTimeManager.h"
 #include "state/ManagerSupport.h"
-#include "state/MoneyManager.h"
-#include "ui/GameHelper.h"
-#include "ui/Main.h"
-#include "ui/TopLayer.h"
-
-namespace {
-
-void PlayBuySound() { OrvikCommon::getInstance()->PlayEffect("buy_sucess.wav", 0.7f); }
-
-} // namespace
 
 AdManager* AdManager::getInstance() {
     static AdManager* const instance = new AdManager();
@@ -55,38 +39,6 @@ void AdManager::ShowVideoAd(int code) {
 int AdManager::HasVideoAd() { return HostCallInt(HostMethods::HasVideoAd, {}, 0); }
 
 void AdManager::GetVideoRewardStatus() { bRewardEarned = HostCallString(HostMethods::GetVideoRewardStatus, {}, "0") == "1"; }
-
-void AdManager::CheckVideoReward() {
-    GetVideoRewardStatus();
-    if (!bRewardEarned) return;
-    // one finished video settles every kind that is waiting; with none waiting it is used up
-    GameHelper* helper = GameHelper::getInstance();
-    OrvikCommon* common = OrvikCommon::getInstance();
-    if (helper->bGemVideoPending) {
-        helper->bGemVideoPending = false;
-        MoneyManager::getInstance()->AddCash(kVideoGems);
-        // the gems with the day's video count and the free-gem wait that earned them
-        GameData::getInstance()->SaveTogether(
-            {MoneyManager::getInstance()->pMoneyData, pAdData, CoolTimeManager::getInstance()->pCoolTimeData});
-        RefreshTopBarMoney();
-        PlayBuySound();
-        if (helper->pMainScene) {
-            helper->bPopupOpen = false;
-            helper->NotifyPopup(helper->pMainScene, common->GetStringFromKey("get_gem", "Success!"), false);
-        }
-    }
-    if (helper->bReviveVideoPending) {
-        helper->bReviveVideoPending = false;
-        if (Game* game = helper->pGameScene) {
-            game->GameResumeAll();
-            game->DoReborn();
-            helper->bPopupOpen = false;
-            helper->NotifyPopup(game, common->GetStringFromKey("success_reborn", "Success!"), true);
-        }
-        PlayBuySound();
-    }
-    bRewardEarned = false;
-}
 
 bool AdManager::IsEnableDailyVideo() const { return pAdData && pAdData->nDailyVideoCnt < kDailyVideoLimit; }
 

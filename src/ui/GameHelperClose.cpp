@@ -7,7 +7,6 @@
 #include "data/MoneyData.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
-#include "game/Game.h"
 #include "state/MoneyManager.h"
 #include "ui/PopupKit.h"
 #include "ui/SceneSteps.h"
@@ -44,7 +43,7 @@ void GameHelper::ClosePopup(engine::Ref* sender) {
         // the player declined the revive: the run ends
         bReviveVideoPending = false;
         if (pGameScene) {
-            pGameScene->GameResumeAll();
+            SceneSteps::Get().resumeGame(pGameScene);
             SceneSteps::Get().gameOver(pGameScene);
         }
     }

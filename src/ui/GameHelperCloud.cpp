@@ -1,7 +1,6 @@
 // GameHelper's cloud copy: upload, download polled by the top bar, restore.
 #include "ui/GameHelper.h"
 
-#include "app/GameApp.h"
 #include "common/OrvikCommon.h"
 #include "data/AdData.h"
 #include "data/CloudText.h"
@@ -21,6 +20,7 @@
 #include "state/GameStageManager.h"
 #include "state/MoneyManager.h"
 #include "state/ScoreManager.h"
+#include "ui/SceneSteps.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ CloudText::Records CloudRecords() {
 } // namespace
 
 void GameHelper::SaveDataForCloud() {
-    GameApp::getInstance()->SaveDataAll();
+    SceneSteps::Get().saveAll();
     const std::optional<std::string> text = CloudText::Make(CloudRecords());
     if (!text) {
         // an incomplete copy would later fail to restore: send none
@@ -74,6 +74,6 @@ void GameHelper::LoadDataSuccess() {
     if (text == kNothingData) return;
     engine::logDebug("CLOUD_SAVE load sucess : %s", text.c_str());
     if (!CloudText::Restore(text, CloudRecords())) return;     // the stored records stay, and the scene
-    GameApp::getInstance()->InitSetting();
+    SceneSteps::Get().reloadRecords();
     ReplaceWithIntroScene();
 }

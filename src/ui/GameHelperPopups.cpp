@@ -6,9 +6,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "game/Game.h"
 #include "ui/Main.h"
 #include "ui/PopupKit.h"
+#include "ui/SceneSteps.h"
 
 using namespace PopupKit;
 
@@ -61,7 +61,7 @@ void GameHelper::NotifyPopup(engine::Node* parent, const std::string& text, bool
     pPopupParent = parent;
     bParentSet = true;
     // the notice belongs to the current scene, whoever asked for it
-    engine::Node* scene = bInGame ? static_cast<engine::Node*>(pGameScene) : static_cast<engine::Node*>(pMainScene);
+    engine::Node* scene = bInGame ? SceneSteps::Get().gameNode(pGameScene) : static_cast<engine::Node*>(pMainScene);
     if (scene) pPopupParent = scene;
 
     engine::Sprite* panel = AddDimmerPanel(pPopupParent, 0);

@@ -11,13 +11,13 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "game/Game.h"
 #include "state/GameBallManager.h"
 #include "state/GameHeroManager.h"
 #include "state/GameStageManager.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
 #include "ui/PopupKit.h"
+#include "ui/SceneSteps.h"
 #include "ui/TopLayer.h"
 
 namespace {
@@ -119,7 +119,7 @@ void Main::PlayGame(engine::Ref* /*sender*/) {
     GameHelper* helper = GameHelper::getInstance();
     if (helper->bPopupOpen || helper->bListPopupOpen) return;
     PlayButtonSound();
-    engine::Director::getInstance()->replaceScene(Game::createScene());
+    SceneSteps::Get().newGameScene();
 }
 
 void Main::BuyShieldCheck(engine::Ref* /*sender*/) {

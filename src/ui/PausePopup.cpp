@@ -10,7 +10,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "game/Game.h"
 #include "ui/Main.h"
 #include "ui/PopupKit.h"
 #include "ui/SceneSteps.h"
@@ -43,7 +42,7 @@ float WidthOf(const engine::Node* node) { return node ? node->getContentSize().w
 void GameHelper::PausePopup(engine::Node* parent, bool finish) {
     if (bPausePopup) return;
     // a run that has ended goes on to its record and the main scene: a pause there would lose it
-    if (bInGame && pGameScene && pGameScene->bRunEnded) return;
+    if (bInGame && pGameScene && SceneSteps::Get().runEnded(pGameScene)) return;
     int& games = pGameHelperData->nGameCount;
     if (games > kGameCountLimit) games = 100;
     if (games > 1) AndroidPermission();
@@ -56,7 +55,7 @@ void GameHelper::PausePopup(engine::Node* parent, bool finish) {
     if (bInMain) {
         if (pMainScene) pMainScene->removeChildByTag(kTagPause);
     } else if (pGameScene) {
-        pGameScene->removeChildByTag(kTagPause);
+        SceneSteps::Get().gameNode(pGameScene)->removeChildByTag(kTagPause);
         SceneSteps::Get().pauseGame(pGameScene);
     }
 
@@ -113,8 +112,8 @@ void GameHelper::PauseRight(engine::Ref* /*sender*/) {
     // the panel goes wherever it was built, even when neither scene is recorded
     if (pPopupParent) pPopupParent->removeChildByTag(kTagPause);
     if (bInGame && pGameScene) {
-        pGameScene->removeChildByTag(kTagPause);
-        pGameScene->GameResumeAll();
+        SceneSteps::Get().gameNode(pGameScene)->removeChildByTag(kTagPause);
+        SceneSteps::Get().resumeGame(pGameScene);
     }
     if (bInMain && pMainScene) pMainScene->removeChildByTag(kTagPause);
 }

@@ -9,7 +9,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "game/Game.h"
 #include "state/AdManager.h"
 #include "state/GameHeroManager.h"
 #include "state/GameStageManager.h"
@@ -113,7 +112,7 @@ void GameHelper::ShowOneMoreVideo(engine::Ref* /*sender*/) {
         bReviveVideoPending = true;   // the offer stays until the reward or Cancel
         return;
     }
-    engine::Node* scene = pGameScene ? static_cast<engine::Node*>(pGameScene) : pPopupParent;
+    engine::Node* scene = pGameScene ? SceneSteps::Get().gameNode(pGameScene) : pPopupParent;
     ToastPopup(scene, Text("not_ready_ad", "Try later"), kToastSeconds);
 }
 

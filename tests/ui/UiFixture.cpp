@@ -110,6 +110,7 @@ void UiTest::SetUp() {
     director->setDesignResolutionSize(394, 700);
     director->setContentScaleFactor(2.0f);
 
+    SceneSteps::Get().Reset();
     GameHelper::getInstance()->InitData();
     CoolTimeManager::getInstance()->InitData();
     MoneyManager::getInstance()->InitData();

@@ -1,0 +1,6 @@
+#include "ui/SceneSteps.h"
+
+SceneSteps& SceneSteps::Get() {
+    static SceneSteps* const steps = new SceneSteps();
+    return *steps;
+}
