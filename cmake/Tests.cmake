@@ -31,8 +31,10 @@ foreach(dir IN LISTS test_dirs)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # engine tests link only the layer they test, so the layers stay independent
-  if(rel MATCHES "^engine/(base|store)")
+  if(rel MATCHES "^engine/base")
     target_link_libraries(${name} PRIVATE engine_base)
+  elseif(rel MATCHES "^engine/store")
+    target_link_libraries(${name} PRIVATE engine_store)
   elseif(rel MATCHES "^engine/(scene|actions|events)")
     target_link_libraries(${name} PRIVATE engine)
   elseif(rel MATCHES "^engine")
@@ -60,3 +62,11 @@ foreach(dir IN LISTS test_dirs)
 endforeach()
 
 include(cmake/WindowTests.cmake)
+
+# The folders under src/ are layers (README, Folders): no file includes a header of a folder above
+# its own; the second test plants faults in a copy of the tree and sees the check catch them
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME layering COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/layers/check_layers.py
+                               --root ${CMAKE_SOURCE_DIR})
+add_test(NAME layering_check_catches_faults
+         COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/layers/test_check_layers.py)
