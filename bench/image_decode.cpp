@@ -5,7 +5,7 @@
 #include "support/Figures.h"
 
 #include "engine/backend/ImageDecoder.h"
-#include "engine/backend/PngReader.h"
+#include "engine/image/PngReader.h"
 #include "engine/backend/SurfaceCoverage.h"
 
 #include <SDL.h>

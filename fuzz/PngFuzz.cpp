@@ -5,7 +5,7 @@
 // checks into the header, the palette and the image data.
 #include "FuzzSupport.h"
 
-#include "engine/backend/PngReader.h"
+#include "engine/image/PngReader.h"
 
 #include <libdeflate.h>
 

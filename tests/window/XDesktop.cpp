@@ -1,6 +1,6 @@
 #include "window/XDesktop.h"
 
-#include "engine/backend/PngWriter.h"
+#include "engine/image/PngWriter.h"
 
 #include <X11/Xlib.h>
 

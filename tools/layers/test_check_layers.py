@@ -61,12 +61,12 @@ class PlantedFaults(unittest.TestCase):
     def test_a_row_that_may_use_a_row_above_it_is_a_loop(self):
         with open(self.readme, encoding="utf-8") as file:
             text = file.read()
-        row = "| 8 | `src/data/` | the save store, the records, the cloud text | `src/engine/`, `src/platform/`, `src/common/` |"
+        row = "| 10 | `src/data/` | the save store, the records, the cloud text | `src/engine/`, `src/platform/`, `src/common/` |"
         self.assertIn(row, text)
         with open(self.readme, "w", encoding="utf-8") as file:
             file.write(text.replace(row, row[:-2] + ", `src/ui/` |"))
         faults = self.faults()
-        self.assertIn("layer 8 (src/data) may use src/ui, which is not below it", faults)
+        self.assertIn("layer 10 (src/data) may use src/ui, which is not below it", faults)
 
     def test_a_folder_the_table_leaves_out_fails(self):
         os.makedirs(os.path.join(self.root, "src", "extra"))

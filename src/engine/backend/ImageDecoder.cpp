@@ -1,7 +1,7 @@
 #include "engine/backend/ImageDecoder.h"
 
 #include "engine/backend/ImageLibrary.h"
-#include "engine/backend/PngReader.h"
+#include "engine/image/PngReader.h"
 #include "engine/backend/SurfaceCoverage.h"
 #include "engine/store/FileUtils.h"
 

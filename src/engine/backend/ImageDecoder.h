@@ -6,7 +6,7 @@
 // their futures must be let go of first.
 #pragma once
 
-#include "engine/backend/WorkerThreads.h"
+#include "engine/system/WorkerThreads.h"
 #include "engine/scene/Texture.h"
 
 #include <SDL.h>

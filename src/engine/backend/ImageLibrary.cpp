@@ -1,6 +1,6 @@
 #include "engine/backend/ImageLibrary.h"
 
-#include "engine/backend/SharedLibrary.h"
+#include "engine/system/SharedLibrary.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/backend/MixerLibrary.h"
 
-#include "engine/backend/SharedLibrary.h"
+#include "engine/system/SharedLibrary.h"
 
 namespace engine {
 

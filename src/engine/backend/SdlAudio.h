@@ -10,7 +10,7 @@
 // files are logged.
 #pragma once
 
-#include "engine/backend/WorkerThreads.h"
+#include "engine/system/WorkerThreads.h"
 #include "engine/scene/AudioEngine.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "engine/backend/SdlGraphics.h"
 
-#include "engine/backend/HeapMemory.h"
-#include "engine/backend/PngWriter.h"
+#include "engine/system/HeapMemory.h"
+#include "engine/image/PngWriter.h"
 #include "engine/backend/SdlTexture.h"
 #include "engine/backend/SurfaceCoverage.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
 #include "engine/backend/SdlPlatform.h"
 
-#include "engine/backend/HeapMemory.h"
+#include "engine/system/HeapMemory.h"
 
 #include "engine/backend/SdlAudio.h"
 #include "engine/backend/SdlGraphics.h"

@@ -2,7 +2,7 @@
 // SDL_image gives for it, and the image decoder hands on the same pixels, coverage and size as it
 // did when SDL_image read them.
 #include "engine/backend/ImageDecoder.h"
-#include "engine/backend/PngReader.h"
+#include "engine/image/PngReader.h"
 #include "engine/backend/SurfaceCoverage.h"
 
 #include <SDL_image.h>

@@ -1,7 +1,7 @@
 // Images load lazily and go when their scene goes: a PNG's texture knows its size at once and is
 // decoded on a worker when it is drawn; replacing a scene gives back what only that scene showed.
 #include "BackendFixture.h"
-#include "PngChunks.h"
+#include "support/PngChunks.h"
 
 #include "engine/backend/ImageDecoder.h"
 #include "engine/backend/SdlTexture.h"

@@ -2,7 +2,7 @@
 // copies): the platform's next step gives those pages back to the system, whether a scene went
 // or a list closed.
 #include "BackendFixture.h"
-#include "ResidentMemory.h"
+#include "support/ResidentMemory.h"
 
 #include "engine/scene/UnusedImages.h"
 

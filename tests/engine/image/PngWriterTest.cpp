@@ -1,7 +1,7 @@
 // The quick PNG writer keeps every byte: what it writes reads back exactly, alpha included, and
 // the file is a whole PNG by the letter — every chunk's CRC holds and the image data is one zlib
 // stream whose own check sum holds — whatever mix of flat runs and busy bytes the screen has.
-#include "engine/backend/PngWriter.h"
+#include "engine/image/PngWriter.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

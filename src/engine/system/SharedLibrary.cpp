@@ -1,4 +1,4 @@
-#include "engine/backend/SharedLibrary.h"
+#include "engine/system/SharedLibrary.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
-#include "engine/backend/PngWriter.h"
+#include "engine/image/PngWriter.h"
 
-#include "engine/backend/RunDeflate.h"
+#include "engine/image/RunDeflate.h"
 #include "engine/store/AtomicFile.h"
 
 #include <zlib.h>

@@ -1,4 +1,4 @@
-#include "engine/backend/HeapMemory.h"
+#include "engine/system/HeapMemory.h"
 
 #include <malloc.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include "engine/backend/PngReader.h"
+#include "engine/image/PngReader.h"
 
-#include "engine/backend/PngRows.h"
+#include "engine/image/PngRows.h"
 
 #include <libdeflate.h>
 

@@ -2,7 +2,7 @@
 // depths, interlaced or not, with and without tRNS, over shapes that leave Adam7's passes empty.
 // libpng writes each file (choosing every row filter) and reads it back to RGBA at 8 bits (16-bit
 // samples rounded, colour keys matched at full depth), which is what the reader must give.
-#include "engine/backend/PngReader.h"
+#include "engine/image/PngReader.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,6 +1,6 @@
-#include "engine/backend/RunDeflate.h"
+#include "engine/image/RunDeflate.h"
 
-#include "engine/backend/DeflateFormat.h"
+#include "engine/image/DeflateFormat.h"
 
 #include <libdeflate.h>
 

@@ -1,8 +1,8 @@
 // Memory touched in the heap beforehand is where the next big blocks are made, so writing them
 // faults no fresh pages; what was touched and not taken goes back to the system afterwards.
-#include "engine/backend/HeapMemory.h"
+#include "engine/system/HeapMemory.h"
 
-#include "ResidentMemory.h"
+#include "support/ResidentMemory.h"
 
 #include <gtest/gtest.h>
 

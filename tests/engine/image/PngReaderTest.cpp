@@ -2,10 +2,10 @@
 // (and to the pixels the file was made of): each colour type and depth, transparency, each row
 // filter, every way zlib may pack the rows; and it tells bytes that are not a PNG from a damaged
 // PNG or one past its limits, which it refuses without crashing whatever the damage.
-#include "PngChunks.h"
+#include "support/PngChunks.h"
 
-#include "engine/backend/PngReader.h"
-#include "engine/backend/PngWriter.h"
+#include "engine/image/PngReader.h"
+#include "engine/image/PngWriter.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

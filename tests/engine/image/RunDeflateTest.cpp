@@ -1,5 +1,5 @@
 // What our own deflater packs, whole or in parts that are joined, zlib inflates back byte for byte.
-#include "engine/backend/RunDeflate.h"
+#include "engine/image/RunDeflate.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,4 +1,4 @@
-#include "engine/backend/WorkerThreads.h"
+#include "engine/system/WorkerThreads.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/backend/PngRows.h"
+#include "engine/image/PngRows.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
