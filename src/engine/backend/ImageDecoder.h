@@ -43,7 +43,7 @@ DecodedImage            decodeImage(const std::string& path);
 
 class ImageDecoder {
 public:
-    explicit            ImageDecoder(unsigned workers) : workers_(workers, "image decoder") {}
+    explicit            ImageDecoder(unsigned workers) : workers_(workers, "image decoder", SDL_TLSCleanup) {}
 
     // queued for the next free worker
     std::future<DecodedImage> decode(const std::string& path) {

@@ -13,6 +13,8 @@
 #include "engine/system/WorkerThreads.h"
 #include "engine/scene/AudioEngine.h"
 
+#include <SDL_thread.h>
+
 #include <atomic>
 #include <future>
 #include <map>
@@ -94,7 +96,7 @@ private:
     std::vector<std::string> preloaded_;          // waiting for the device
     std::map<std::string, std::future<Decoded>> decoding_;
     std::atomic<bool>   leaving_{false};          // the device is closing: what is queued is skipped
-    WorkerThreads       worker_{1, "audio"};
+    WorkerThreads       worker_{1, "audio", SDL_TLSCleanup};
 };
 
 } // namespace engine

@@ -1,12 +1,22 @@
 #include "engine/system/WorkerThreads.h"
 
+#include <signal.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
-WorkerThreads::WorkerThreads(unsigned count, const char* name) {
-    for (unsigned i = 0; i < std::max(1u, count); ++i)
-        if (SDL_Thread* thread = SDL_CreateThread(&WorkerThreads::run, name, this)) threads_.push_back(thread);
+WorkerThreads::WorkerThreads(unsigned count, const char* name, void (*atEnd)()) : atEnd_(atEnd) {
+    // the name shows in a debugger and in top; the system takes 15 characters of it
+    char shortName[16] = {};
+    std::strncpy(shortName, name, sizeof shortName - 1);
+    for (unsigned i = 0; i < std::max(1u, count); ++i) {
+        pthread_t thread;
+        if (pthread_create(&thread, nullptr, &WorkerThreads::run, this) != 0) continue;
+        pthread_setname_np(thread, shortName);
+        threads_.push_back(thread);
+    }
 }
 
 WorkerThreads::~WorkerThreads() {
@@ -16,7 +26,7 @@ WorkerThreads::~WorkerThreads() {
         jobs_.clear();
     }
     wake_.notify_all();
-    for (SDL_Thread* thread : threads_) SDL_WaitThread(thread, nullptr);
+    for (pthread_t thread : threads_) pthread_join(thread, nullptr);
 }
 
 void WorkerThreads::push(std::packaged_task<void()> job) {
@@ -31,9 +41,17 @@ void WorkerThreads::push(std::packaged_task<void()> job) {
     wake_.notify_one();
 }
 
-int WorkerThreads::run(void* workers) {
-    static_cast<WorkerThreads*>(workers)->work();
-    return 0;
+void* WorkerThreads::run(void* workers) {
+    // the process's signals (a quit from the terminal, a window resize) are for the main thread
+    sigset_t mask;
+    sigemptyset(&mask);
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGCHLD, SIGWINCH, SIGVTALRM, SIGPROF})
+        sigaddset(&mask, signal);
+    pthread_sigmask(SIG_BLOCK, &mask, nullptr);
+    auto* const self = static_cast<WorkerThreads*>(workers);
+    self->work();
+    if (self->atEnd_) self->atEnd_();
+    return nullptr;
 }
 
 void WorkerThreads::work() {

@@ -1,10 +1,10 @@
 // WorkerThreads — jobs run on threads of their own, in the order they were posted, each one's
-// result handed back through a future. The threads are SDL's, so what SDL keeps per thread (its
-// error text) is freed with them. Jobs not yet started are dropped when the workers go: their
-// futures must be let go of first.
+// result handed back through a future. Each thread calls `atEnd` (when given) as it ends, so a
+// library that keeps something per thread (SDL its error text) can free it with the thread. Jobs
+// not yet started are dropped when the workers go: their futures must be let go of first.
 #pragma once
 
-#include <SDL.h>
+#include <pthread.h>
 
 #include <condition_variable>
 #include <deque>
@@ -17,7 +17,7 @@ namespace engine {
 
 class WorkerThreads {
 public:
-                        WorkerThreads(unsigned count, const char* name);
+                        WorkerThreads(unsigned count, const char* name, void (*atEnd)() = nullptr);
                         ~WorkerThreads();
                         WorkerThreads(const WorkerThreads&) = delete;
     WorkerThreads&      operator=(const WorkerThreads&) = delete;
@@ -34,13 +34,14 @@ public:
 private:
     void                push(std::packaged_task<void()> job);
     void                work();
-    static int          run(void* workers);   // SDL's thread entry
+    static void*        run(void* workers);   // the thread's entry
 
     std::mutex          mutex_;
     std::condition_variable wake_;
     std::deque<std::packaged_task<void()>> jobs_;
     bool                stopping_ = false;
-    std::vector<SDL_Thread*> threads_;
+    void              (*atEnd_)();
+    std::vector<pthread_t> threads_;
 };
 
 } // namespace engine
