@@ -74,7 +74,7 @@ int LaunchChild(const std::string& dataDir, const std::string& report, int signa
         return 1;
     }
     const engine::FolderLock lock(engine::FileUtils::shared().getWritablePath());
-    engine::SdlPlatform platform(engine::PlatformConfig{.headless = !window});
+    engine::SdlPlatform platform(GamePlatformConfig(!window));
     if (!lock.isHeld() || !platform.open() || !platform.launch(*GameApp::getInstance())) return 1;
     const double launched = since();
     // the intro's waits skipped: straight on to the main scene

@@ -75,7 +75,7 @@ bool BenchGame::launch() {
         if (!options_.onDisplay) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
-    platform_ = std::make_unique<engine::SdlPlatform>(engine::PlatformConfig{.headless = !options_.windowed});
+    platform_ = std::make_unique<engine::SdlPlatform>(GamePlatformConfig(!options_.windowed));
     if (!platform_->open() || !platform_->launch(*GameApp::getInstance())) {
         std::fprintf(stderr, "bench: the game did not start\n");
         return false;

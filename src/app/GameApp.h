@@ -16,6 +16,9 @@ class GameApp : public engine::Application {
 public:
     static GameApp*         getInstance();
 
+    // the size every scene is laid out in, in design units
+    static constexpr float  kDesignWidth = 394, kDesignHeight = 700;
+
     // lifecycle, called by the engine's platform (GameAppLifecycle.cpp)
     void                    initGLContextAttrs() override;
     bool                    applicationDidFinishLaunching() override;

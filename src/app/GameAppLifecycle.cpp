@@ -15,7 +15,6 @@
 namespace {
 
 // the screen every layout is written for, and the size the art is drawn at
-constexpr float kDesignWidth = 394, kDesignHeight = 700;
 constexpr float kLargeWidth = 788, kLargeHeight = 1400;
 
 // the return reminder: five days after the last trip to the background, one id so a new one replaces it

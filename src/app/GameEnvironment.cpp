@@ -1,5 +1,6 @@
 #include "app/GameEnvironment.h"
 
+#include "app/GameApp.h"
 #include "host/ProgramFiles.h"
 
 #include "common/GameConfig.h"
@@ -60,7 +61,7 @@ bool SetUpResources(std::string& error) {
 
 bool SetUpWritableFolder(const std::string& dataDir, std::string& error) {
     engine::FileUtils& files = engine::FileUtils::shared();
-    const std::string dir = dataDir.empty() ? engine::FileUtils::defaultWritablePath() : dataDir;
+    const std::string dir = dataDir.empty() ? engine::FileUtils::defaultWritablePath(kDataFolder) : dataDir;
     if (dir.empty()) {
         error = "Cannot find a data folder: neither HOME nor XDG_DATA_HOME names a folder. Set one of them, "
                 "or choose a folder with --data-dir.";
@@ -117,4 +118,10 @@ bool SetUpGameEnvironment(const GameEnvironmentOptions& options, std::string& er
             "the JDK it needs).";
     return false;
 #endif
+}
+
+engine::PlatformConfig GamePlatformConfig(bool headless) {
+    return engine::PlatformConfig{.headless = headless,
+                                  .designSize = {GameApp::kDesignWidth, GameApp::kDesignHeight},
+                                  .title = kGameTitle};
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/HostKind.h"
+#include "engine/backend/SdlPlatform.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,6 +33,14 @@ std::string                 BuiltAssetDir();
 std::vector<std::string>    AssetRoots();
 // false and a message saying to build first when the generated assets are not in assetDir
 bool                        CheckBuiltAssets(const std::string& assetDir, std::string& error);
+
+// the game's name on its window and message boxes, and the folder of the player's data under the
+// user's data folder, when no other is given
+inline constexpr const char* kGameTitle = "Quorvel";
+inline constexpr const char* kDataFolder = "quorvel";
+
+// the window or headless screen the game asks of the platform: its title and design size
+engine::PlatformConfig      GamePlatformConfig(bool headless);
 
 // sets everything up; false and a message for the user when the game cannot run
 bool                        SetUpGameEnvironment(const GameEnvironmentOptions& options, std::string& error);

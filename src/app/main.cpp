@@ -51,7 +51,7 @@ int Refused(const std::string& program, const std::string& error) {
 // in a window the player may have started it from a menu, with no terminal to read: a box says it too
 int Failed(const std::string& program, const std::string& error, bool inWindow) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
-    if (inWindow) engine::SdlPlatform::showErrorBox("Quorvel", error);
+    if (inWindow) engine::SdlPlatform::showErrorBox(kGameTitle, error);
     return kExitFailed;
 }
 
@@ -139,8 +139,9 @@ int main(int argc, char** argv) {
         return Failed(program, "cannot start: " + unreadable, inWindow);
 
     // --- start the platform ----------------------------------------------------------------------
-    engine::SdlPlatform platform(engine::PlatformConfig{.headless = options.headless,
-                                                        .iconPath = BuiltAssetDir() + "/hd/game_icon.png"});
+    engine::PlatformConfig platformConfig = GamePlatformConfig(options.headless);
+    platformConfig.iconPath = BuiltAssetDir() + "/hd/game_icon.png";
+    engine::SdlPlatform platform(platformConfig);
     if (!platform.open())
         // no box when the display itself is what cannot be reached
         return Failed(program, platform.openError().empty()

@@ -63,7 +63,7 @@ void GameHarness::setUp() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
-    platform_ = std::make_unique<engine::SdlPlatform>(engine::PlatformConfig{.headless = !options_.windowed});
+    platform_ = std::make_unique<engine::SdlPlatform>(GamePlatformConfig(!options_.windowed));
     ASSERT_TRUE(platform_->open()) << "no headless screen";
     ready_ = true;
 }

@@ -105,7 +105,7 @@ bool SdlPlatform::open() {
     sdlUp_ = true;
     quitSignals_ = std::make_unique<QuitSignals>();
     // a 2D frame tests neither depth nor stencil: without them each window's buffers are a
-    // screen's colour alone (2.3 MB less for a 788 x 1400 one)
+    // screen's colour alone (megabytes less for a phone's screen)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     if (TTF_Init() != 0) log("SdlPlatform: no fonts: %s", TTF_GetError());

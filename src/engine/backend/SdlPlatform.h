@@ -8,7 +8,7 @@
 // hidden window of SDL's offscreen driver (EGL, llvmpipe), made with its renderer on a thread of
 // its own while the game launches, dummy audio, virtual time of 1/60 s a step for the clock and
 // the frame alike, and only frames that someone captures are drawn. Either way frames are drawn
-// into a target of design size x content scale (788 x 1400).
+// into a target of design size x content scale.
 #pragma once
 
 #include "engine/backend/QuitSignals.h"
@@ -30,11 +30,12 @@ class SdlAudio;
 class Scene;
 class SdlGraphics;
 
+// the program's: its window's title, the design size its scenes are laid out in
 struct PlatformConfig {
     bool                headless = false;
-    Size                designSize{394, 700};
+    Size                designSize;
     float               contentScale = 2;
-    std::string         title = "Quorvel";
+    std::string         title;
     std::string         iconPath{};                             // a PNG for the window's icon; none when empty
 };
 

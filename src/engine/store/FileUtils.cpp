@@ -103,14 +103,14 @@ FileUtils& FileUtils::shared() {
 }
 
 // a relative XDG_DATA_HOME is ignored, as the XDG rules say
-std::string FileUtils::defaultWritablePath() {
+std::string FileUtils::defaultWritablePath(const std::string& folder) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const bool fromXdg = xdg && xdg[0] == '/';
     std::string base = fromXdg ? std::string(xdg) : homeFolder();
     if (base.empty()) return {};
     if (!fromXdg) base += "/.local/share";
     if (base.back() != '/') base.push_back('/');
-    return base + "quorvel/";
+    return base + folder + "/";
 }
 
 // the system's own folders, and what lies under those that hold no one's files (processes, devices)
@@ -128,7 +128,8 @@ bool FileUtils::isSystemFolder(const std::string& path) {
            std::any_of(std::begin(kVirtual), std::end(kVirtual), [&](const char* s) { return isUnder(full, s); });
 }
 
-FileUtils::FileUtils() : writablePath_(defaultWritablePath()) {}
+// no writable folder until the program names one
+FileUtils::FileUtils() = default;
 
 void FileUtils::setResourceRoots(std::vector<std::string> roots) {
     roots_ = std::move(roots);

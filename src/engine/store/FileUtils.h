@@ -42,8 +42,9 @@ public:
     // the writable folder (always ends with '/')
     void                setWritablePath(const std::string& dir);
     const std::string&  getWritablePath() const { return writablePath_; }
-    // $XDG_DATA_HOME/quorvel/ or $HOME/.local/share/quorvel/; empty when neither names a folder
-    static std::string  defaultWritablePath();
+    // the program's folder in the user's data: $XDG_DATA_HOME/<folder>/ or $HOME/.local/share/<folder>/;
+    // empty when neither names a folder
+    static std::string  defaultWritablePath(const std::string& folder);
     // "/", "/usr", "/etc", ... and anything under /proc, /sys, /dev: never a folder to write the game's files in
     static bool         isSystemFolder(const std::string& path);
 

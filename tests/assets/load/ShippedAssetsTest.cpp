@@ -1,5 +1,6 @@
 // Every file the build ships loads through the engine the way the game loads it.
 
+#include "app/GameEnvironment.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
@@ -49,7 +50,7 @@ protected:
         engine::FileUtils::shared().setResourceRoots({QUORVEL_ASSET_DIR "/"});
         engine::FileUtils::shared().setSearchPaths({"hd"});
         engine::Director::getInstance()->reset();
-        platform = std::make_unique<engine::SdlPlatform>(engine::PlatformConfig{.headless = true});
+        platform = std::make_unique<engine::SdlPlatform>(GamePlatformConfig(true));
         ASSERT_TRUE(platform->open());
     }
     void TearDown() override { platform.reset(); }

@@ -24,7 +24,8 @@ void BackendFixture::SetUp() {
     engine::FileUtils::shared().setWritablePath(folder);
 
     director()->reset();
-    platform = std::make_unique<engine::SdlPlatform>(engine::PlatformConfig{.headless = true});
+    platform = std::make_unique<engine::SdlPlatform>(
+        engine::PlatformConfig{.headless = true, .designSize = {394, 700}, .title = "backend test"});
     ASSERT_TRUE(platform->open()) << "no headless renderer";
     scene = engine::Scene::create();
     director()->runWithScene(scene);

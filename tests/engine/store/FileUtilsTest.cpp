@@ -210,18 +210,18 @@ TEST(FileUtilsTest, WritablePathIsCreatedAndEndsWithASlash) {
 TEST(FileUtilsTest, DefaultWritablePathFollowsXdgThenHome) {
     ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
     ::setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(FileUtils::defaultWritablePath(), "/xdg/data/quorvel/");
+    EXPECT_EQ(FileUtils::defaultWritablePath("a-game"), "/xdg/data/a-game/");
     ::setenv("XDG_DATA_HOME", "relative/data", 1);
-    EXPECT_EQ(FileUtils::defaultWritablePath(), "/home/player/.local/share/quorvel/");
+    EXPECT_EQ(FileUtils::defaultWritablePath("a-game"), "/home/player/.local/share/a-game/");
     ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(FileUtils::defaultWritablePath(), "/home/player/.local/share/quorvel/");
+    EXPECT_EQ(FileUtils::defaultWritablePath("a-game"), "/home/player/.local/share/a-game/");
     // no home: nothing, rather than a folder relative to wherever the program started
     for (const char* home : {"", "relative"}) {
         ::setenv("HOME", home, 1);
-        EXPECT_EQ(FileUtils::defaultWritablePath(), "") << home;
+        EXPECT_EQ(FileUtils::defaultWritablePath("a-game"), "") << home;
     }
     ::unsetenv("HOME");
-    EXPECT_EQ(FileUtils::defaultWritablePath(), "");
+    EXPECT_EQ(FileUtils::defaultWritablePath("a-game"), "");
 }
 
 } // namespace
