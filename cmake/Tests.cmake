@@ -43,8 +43,9 @@ foreach(dir IN LISTS test_dirs)
   elseif(rel MATCHES "^engine/(scene|actions|events)")
     target_link_libraries(${name} PRIVATE engine)
   elseif(rel MATCHES "^engine")
-    # the backend's tests look at the mixer's state and write images of their own
-    target_link_libraries(${name} PRIVATE engine_sdl PkgConfig::SDL2_LOADED PkgConfig::LIBPNG)
+    # the backend's tests look at the mixer's state and write images of their own, and run the
+    # example scene
+    target_link_libraries(${name} PRIVATE engine_sdl sample_scene PkgConfig::SDL2_LOADED PkgConfig::LIBPNG)
   elseif(TARGET test_support)
     target_link_libraries(${name} PRIVATE test_support)
   else()

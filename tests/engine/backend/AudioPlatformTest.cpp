@@ -10,7 +10,7 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/AudioEngine.h"
-#include "engine/backend/SampleScene.h"
+#include "sample/SampleScene.h"
 
 #include <SDL_image.h>
 #include <SDL_mixer.h>

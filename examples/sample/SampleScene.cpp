@@ -1,4 +1,4 @@
-#include "engine/backend/SampleScene.h"
+#include "sample/SampleScene.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
