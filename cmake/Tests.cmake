@@ -69,6 +69,11 @@ endforeach()
 
 include(cmake/WindowTests.cmake)
 
+# the engine's example runs on its own and draws its scene
+add_test(NAME example_sample_runs
+         COMMAND ${QUORVEL_RUN} $<TARGET_FILE:engine_sample> --headless --seconds 1 --screenshot
+                 ${CMAKE_BINARY_DIR}/engine_sample.png)
+
 # The folders under src/ are layers (README, Folders): no file includes a header of a folder above
 # its own; the second test plants faults in a copy of the tree and sees the check catch them
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace sample {
+
+using namespace engine;
 
 namespace {
 
@@ -135,4 +137,4 @@ Scene* createSampleScene() {
     return scene;
 }
 
-} // namespace engine
+} // namespace sample

@@ -3,10 +3,12 @@
 #pragma once
 
 namespace engine {
-
 class Scene;
+}
+
+namespace sample {
 
 // needs a running backend for its textures and fonts
-Scene*                  createSampleScene();
+engine::Scene*          createSampleScene();
 
-} // namespace engine
+} // namespace sample

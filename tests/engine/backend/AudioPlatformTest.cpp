@@ -352,7 +352,7 @@ TEST_F(AudioPlatformTest, BackKeys) {
 }
 
 TEST_F(AudioPlatformTest, SampleSceneDrawsAndItsButtonBursts) {
-    director()->replaceScene(engine::createSampleScene());
+    director()->replaceScene(sample::createSampleScene());
     frames(2);
     EXPECT_GT(director()->getRunningScene()->getChildrenCount(), 5u);
     const std::size_t before = director()->getRunningScene()->getChildrenCount();
