@@ -52,14 +52,26 @@ void DrawNow(bool cut = true) {
     graphics.waitForPixels();
 }
 
+// counts what each call asks of the rasteriser, and keeps the calls when asked to
+struct FrameCounter : engine::DrawObserver {
+    engine::DrawStats   stats;
+    std::vector<engine::RecordedDraw>* calls = nullptr;
+
+    void drawn(const engine::DrawCall& call) override {
+        stats.add(call);
+        if (calls) calls->push_back(engine::RecordedDraw::of(call));
+    }
+};
+
 // the pixels of one frame drawn with counting on, and its calls
 engine::DrawStats CountFrame(std::vector<engine::RecordedDraw>* calls = nullptr, bool cut = true) {
     engine::SdlGraphics& graphics = Shared().graphics();
-    engine::DrawStats stats;
-    graphics.observe(&stats, calls);
+    FrameCounter counter;
+    counter.calls = calls;
+    graphics.observe(&counter);
     DrawNow(cut);
-    graphics.observe(nullptr, nullptr);
-    return stats;
+    graphics.observe(nullptr);
+    return counter.stats;
 }
 
 // our drawing, the bare replay of its calls and the drawing of everything uncut, on the same

@@ -69,9 +69,10 @@ void HeaviestFrameInAWindow(benchmark::State& state) {
     for (auto _ : state) {
         // this frame's calls, recorded as it is drawn
         calls.clear();
-        graphics.observe(nullptr, &calls);
+        CallRecorder recorder(calls);
+        graphics.observe(&recorder);
         game.drawnFrame();
-        graphics.observe(nullptr, nullptr);
+        graphics.observe(nullptr);
         const auto drawOurs = [&] {
             const Spent spent = SpentOn([&] { game.drawnFrame(); });
             ours.push_back(spent.wallMs);

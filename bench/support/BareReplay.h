@@ -10,5 +10,13 @@ namespace engine {
 class SdlGraphics;
 }
 
+// keeps a copy of every call drawing makes while it is observed, for a replay
+struct CallRecorder : engine::DrawObserver {
+    explicit            CallRecorder(std::vector<engine::RecordedDraw>& kept) : calls(kept) {}
+    void                drawn(const engine::DrawCall& call) override { calls.push_back(engine::RecordedDraw::of(call)); }
+
+    std::vector<engine::RecordedDraw>& calls;
+};
+
 // into the screen target, cleared black first, as a frame is
 void                    ReplayBare(engine::SdlGraphics& graphics, const std::vector<engine::RecordedDraw>& calls);

@@ -52,4 +52,30 @@ double clippedTriangleArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_F
     return std::fabs(twice) / 2;
 }
 
+void DrawStats::add(const DrawCall& call) {
+    ++calls;
+    SDL_Rect clip{0, 0, call.targetWidth, call.targetHeight};
+    if (call.clip) SDL_IntersectRect(call.clip, &clip, &clip);
+    const TriangleList& drawn = call.drawn;
+    const int corners = drawn.indices ? drawn.indexCount : drawn.vertexCount;
+    double area = 0;
+    for (int i = 0; i + 2 < corners; i += 3) {
+        const auto at = [&](int k) { return drawn.vertices[drawn.indices ? drawn.indices[i + k] : i + k].position; };
+        area += clippedTriangleArea(at(0), at(1), at(2), clip);
+    }
+    (call.blend == SDL_BLENDMODE_NONE ? opaquePixels : blendedPixels) += area;
+}
+
+RecordedDraw RecordedDraw::of(const DrawCall& call) {
+    RecordedDraw copy;
+    copy.texture = call.texture;
+    copy.blend = call.blend;
+    copy.nearest = call.nearest;
+    copy.clipped = call.clip != nullptr;
+    if (call.clip) copy.clip = *call.clip;
+    copy.vertices.assign(call.sent.vertices, call.sent.vertices + call.sent.vertexCount);
+    if (call.sent.indices) copy.indices.assign(call.sent.indices, call.sent.indices + call.sent.indexCount);
+    return copy;
+}
+
 } // namespace engine

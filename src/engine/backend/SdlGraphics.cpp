@@ -274,7 +274,7 @@ Renderer* SdlGraphics::beginTarget(Texture* target, bool clear, Color4B clearCol
     target->retain();
     targets_.push_back({target, std::make_unique<SdlRenderer>(drawer, target->getPixelWidth(),
                                                               target->getPixelHeight(), scale_, cut_)});
-    targets_.back().renderer->observe(stats_, record_);
+    targets_.back().renderer->observe(observer_);
     return targets_.back().renderer.get();
 }
 
@@ -358,10 +358,9 @@ bool SdlGraphics::savePNG(const Texture* texture, const std::string& path) {
 
 // ---- measuring ------------------------------------------------------------------------
 
-void SdlGraphics::observe(DrawStats* stats, std::vector<RecordedDraw>* record) {
-    stats_ = stats;
-    record_ = record;
-    for (Target& target : targets_) target.renderer->observe(stats, record);
+void SdlGraphics::observe(DrawObserver* observer) {
+    observer_ = observer;
+    for (Target& target : targets_) target.renderer->observe(observer);
 }
 
 void SdlGraphics::waitForPixels() const {

@@ -62,9 +62,9 @@ public:
     Texture*            screen() const { return renderer() ? screen_.get() : nullptr; }
     bool                readPixels(const Texture* texture, std::vector<uint8_t>& rgba) const;   // RGBA rows, top first
 
-    // measuring: what every target draws is counted into `stats` and copied into `record` until
-    // observe(nullptr, nullptr); waitForPixels returns once everything asked for is on the target
-    void                observe(DrawStats* stats, std::vector<RecordedDraw>* record);
+    // measuring: every call every target makes is told to `observer` until observe(nullptr);
+    // waitForPixels returns once everything asked for is on the target
+    void                observe(DrawObserver* observer);
     void                waitForPixels() const;
     // every target begun from now on leaves out what cannot show (the default), or draws it all
     void                setCutting(bool cut) { cut_ = cut; }
@@ -128,8 +128,7 @@ private:
     std::unordered_map<std::string, FileFacts> files_;
     std::unique_ptr<ImageDecoder> decoder_;
     bool                cut_ = true;
-    DrawStats*          stats_ = nullptr;
-    std::vector<RecordedDraw>* record_ = nullptr;
+    DrawObserver*       observer_ = nullptr;
     mutable void      (*finish_)() = nullptr;   // glFinish, when the renderer draws through GL
     // glPixelStorei and glReadPixels, when it draws through desktop GL: a target is read straight
     // into the caller's rows (SDL would read into a buffer of its own and copy)

@@ -48,9 +48,8 @@ void SdlRenderer::flush() {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlRenderer::observe(DrawStats* stats, std::vector<RecordedDraw>* record) {
-    stats_ = stats;
-    record_ = record;
+void SdlRenderer::observe(DrawObserver* observer) {
+    observer_ = observer;
 }
 
 // the one place that draws
@@ -85,30 +84,10 @@ void SdlRenderer::submit(const ReadyDraw& draw) {
         if (indexCount == 0) return;   // nothing of it reaches what shows
     }
     SDL_RenderGeometry(renderer_, handle, vertices, vertexCount, indices, indexCount);
-    if (stats_) count(draw);
-    if (record_) {
-        RecordedDraw& copy = record_->emplace_back();
-        copy.texture = handle;
-        copy.blend = draw.blend;
-        copy.nearest = draw.nearest;
-        copy.clipped = draw.clip != nullptr;
-        if (draw.clip) copy.clip = *draw.clip;
-        copy.vertices.assign(vertices, vertices + vertexCount);
-        if (indices) copy.indices.assign(indices, indices + indexCount);
-    }
-}
-
-void SdlRenderer::count(const ReadyDraw& draw) {
-    ++stats_->calls;
-    SDL_Rect clip{0, 0, pixelWidth_, pixelHeight_};
-    if (draw.clip) SDL_IntersectRect(draw.clip, &clip, &clip);
-    const int corners = draw.indices ? draw.indexCount : draw.vertexCount;
-    double area = 0;
-    for (int i = 0; i + 2 < corners; i += 3) {
-        const auto at = [&](int k) { return draw.vertices[draw.indices ? draw.indices[i + k] : i + k].position; };
-        area += clippedTriangleArea(at(0), at(1), at(2), clip);
-    }
-    (draw.blend == SDL_BLENDMODE_NONE ? stats_->opaquePixels : stats_->blendedPixels) += area;
+    if (observer_)
+        observer_->drawn({handle, draw.blend, draw.nearest, draw.clip, pixelWidth_, pixelHeight_,
+                          {draw.vertices, draw.vertexCount, draw.indices, draw.indexCount},
+                          {vertices, vertexCount, indices, indexCount}});
 }
 
 // ---- clipping ------------------------------------------------------------------------------

@@ -32,13 +32,12 @@ public:
     // sends what waits to SDL (this target must be SDL's current one)
     void                flush();
 
-    // measuring: pixels counted into `stats` and calls copied into `record` (each may be null)
-    void                observe(DrawStats* stats, std::vector<RecordedDraw>* record);
+    // measuring: every call told to `observer` (null: none)
+    void                observe(DrawObserver* observer);
 
 private:
     bool                currentClip(SDL_Rect& rect) const;   // false when nothing clips
     void                submit(const ReadyDraw& draw);
-    void                count(const ReadyDraw& draw);
 
     SDL_Renderer*       renderer_;
     const int           pixelWidth_;
@@ -50,8 +49,7 @@ private:
     std::vector<int>    keptIndices_;
     DrawQueue           queue_;
     std::vector<const SdlTexture*> waiting_;   // images of queued draws whose pixels may be on their way
-    DrawStats*          stats_ = nullptr;
-    std::vector<RecordedDraw>* record_ = nullptr;
+    DrawObserver*       observer_ = nullptr;
 };
 
 } // namespace engine

@@ -42,12 +42,24 @@ protected:
         return sprite;
     }
 
+    // counts each call into `stats`, and copies it into `record` when there is one
+    struct Counter : engine::DrawObserver {
+        engine::DrawStats& stats;
+        std::vector<engine::RecordedDraw>* record;
+        Counter(engine::DrawStats& s, std::vector<engine::RecordedDraw>* r) : stats(s), record(r) {}
+        void drawn(const engine::DrawCall& call) override {
+            stats.add(call);
+            if (record) record->push_back(engine::RecordedDraw::of(call));
+        }
+    };
+
     std::vector<uint8_t> Draw(bool cut, engine::DrawStats& stats, std::vector<engine::RecordedDraw>* record = nullptr) {
         engine::SdlGraphics& graphics = platform->graphics();
+        Counter counter(stats, record);
         graphics.setCutting(cut);
-        graphics.observe(&stats, record);
+        graphics.observe(&counter);
         std::vector<uint8_t> rgba = drawScreen();
-        graphics.observe(nullptr, nullptr);
+        graphics.observe(nullptr);
         graphics.setCutting(true);
         return rgba;
     }
