@@ -17,10 +17,8 @@
 #include <cstdlib>
 
 void StateTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-state-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    engine::FileUtils::shared().setWritablePath(dir_.string() + "/");
+    ASSERT_FALSE(folder_.path().empty());
+    engine::FileUtils::shared().setWritablePath(folder_.path() + "/");
     engine::UserDefault::shared().reload();
     auto host = std::make_unique<RecordingHost>();
     host_ = host.get();
@@ -32,8 +30,6 @@ void StateTest::SetUp() {
 
 void StateTest::TearDown() {
     HostBridge::Install(std::make_unique<NullHostBridge>());
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
 }
 
 void StateTest::BringUpRecords() {

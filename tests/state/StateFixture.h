@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/RecordingHost.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,6 @@ protected:
     RecordingHost&      host() { return *host_; }
     void                SetDayCount(int days);
 
-    std::filesystem::path dir_;
+    TempFolder          folder_;
     RecordingHost*      host_ = nullptr;
 };

@@ -90,13 +90,11 @@ T* MakeLayer() {
 } // namespace
 
 void UiTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-ui-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(folder_.path().empty());
     ASSERT_TRUE(std::filesystem::is_directory(std::string(QUORVEL_ASSET_DIR) + "/hd"))
         << "build the art target first";
     engine::FileUtils& files = engine::FileUtils::shared();
-    files.setWritablePath(dir_.string() + "/");
+    files.setWritablePath(folder_.path() + "/");
     files.setResourceRoots({QUORVEL_ASSET_DIR});
     files.setSearchPaths({"hd"});
     engine::UserDefault::shared().reload();
@@ -135,8 +133,6 @@ void UiTest::TearDown() {
     engine::GraphicsDevice::install(nullptr);
     SceneSteps::Get().Reset();
     HostBridge::Install(std::make_unique<NullHostBridge>());
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
 }
 
 void UiTest::Advance(float seconds) {

@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "support/RecordingHost.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
     RecordingHost&      host() { return *host_; }
     int                 CountPlayed(const std::string& file) const;   // effects asked for since SetUp
 
-    std::filesystem::path dir_;
+    TempFolder          folder_;
     RecordingHost*      host_ = nullptr;
     engine::Scene*      scene_ = nullptr;
     engine::Layer*      layer_ = nullptr;

@@ -3,6 +3,7 @@
 #include "ContactSheet.h"
 #include "Generator.h"
 #include "ImageProbe.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() : path(fs::temp_directory_path() / ("artgen_test_" + std::to_string(::getpid()))) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
-
 artgen::Manifest manifestOf(const std::string& text) {
     auto r = artgen::parseManifest(text);
     EXPECT_TRUE(r.ok());
@@ -31,14 +23,14 @@ artgen::Manifest manifestOf(const std::string& text) {
 } // namespace
 
 TEST(Generator, WritesEveryImageAsPngAtTheContentScale) {
-    TempDir dir;
+    TempFolder dir;
     const auto m = manifestOf("coin.png 20x20 icon name=coin\nPink_Btn.png 120x44 button shape=pill\n"
                               "Gage_Bar.png 300x14 gauge\n");
-    const auto result = artgen::generateAll(m, {(dir.path / "hd").string(), "", "", 2});
+    const auto result = artgen::generateAll(m, {(fs::path(dir.path()) / "hd").string(), "", "", 2});
     EXPECT_TRUE(result.ok()) << result.errors.front();
     EXPECT_EQ(result.drawn, 3);
     for (const auto& entry : m.images) {
-        auto png = artgen::readPng((dir.path / "hd" / entry.name).string());
+        auto png = artgen::readPng((fs::path(dir.path()) / "hd" / entry.name).string());
         ASSERT_TRUE(png) << entry.name;
         EXPECT_EQ(cairo_image_surface_get_width(png.get()), entry.width * 2);
         EXPECT_EQ(cairo_image_surface_get_height(png.get()), entry.height * 2);
@@ -47,91 +39,91 @@ TEST(Generator, WritesEveryImageAsPngAtTheContentScale) {
 }
 
 TEST(Generator, AnOverrideImageIsCopiedInsteadOfDrawn) {
-    TempDir dir;
+    TempFolder dir;
     const auto m = manifestOf("coin.png 20x20 icon name=coin\nGem.png 20x20 icon name=gem\n");
     // a "real" coin: a 3 x 5 red image under the same name
-    fs::create_directories(dir.path / "override");
+    fs::create_directories(fs::path(dir.path()) / "override");
     artgen::Canvas real(3, 5, 1.0);
     cairo_set_source_rgb(real.cr(), 1, 0, 0);
     cairo_paint(real.cr());
     std::string error;
-    ASSERT_TRUE(real.writePng((dir.path / "override" / "coin.png").string(), error));
+    ASSERT_TRUE(real.writePng((fs::path(dir.path()) / "override" / "coin.png").string(), error));
 
     const auto result =
-        artgen::generateAll(m, {(dir.path / "hd").string(), (dir.path / "override").string(), "", 1});
+        artgen::generateAll(m, {(fs::path(dir.path()) / "hd").string(), (fs::path(dir.path()) / "override").string(), "", 1});
     EXPECT_TRUE(result.ok());
     EXPECT_EQ(result.copied, 1);
     EXPECT_EQ(result.drawn, 1);
-    auto coin = artgen::readPng((dir.path / "hd" / "coin.png").string());
+    auto coin = artgen::readPng((fs::path(dir.path()) / "hd" / "coin.png").string());
     ASSERT_TRUE(coin);
     EXPECT_EQ(cairo_image_surface_get_width(coin.get()), 3);
     EXPECT_EQ(arttest::pixelAt(coin.get(), 1, 1).r, 1.0);
-    auto gem = artgen::readPng((dir.path / "hd" / "Gem.png").string());
+    auto gem = artgen::readPng((fs::path(dir.path()) / "hd" / "Gem.png").string());
     ASSERT_TRUE(gem);
     EXPECT_EQ(cairo_image_surface_get_width(gem.get()), 40);
 }
 
 TEST(Generator, ALanguageFormGoesUnderTheSameNameIntoItsLanguageFolder) {
-    TempDir dir;
+    TempFolder dir;
     const auto m = manifestOf("Start.png 160x50 button shape=pill caption=START caption@ko=시작\n"
                               "coin.png 20x20 icon name=coin\n");
     // a real Korean start button dropped into the override's language folder is taken as it is
-    fs::create_directories(dir.path / "override" / "ko");
+    fs::create_directories(fs::path(dir.path()) / "override" / "ko");
     artgen::Canvas real(3, 5, 1.0);
     std::string error;
-    ASSERT_TRUE(real.writePng((dir.path / "override" / "ko" / "Start.png").string(), error));
+    ASSERT_TRUE(real.writePng((fs::path(dir.path()) / "override" / "ko" / "Start.png").string(), error));
 
-    const auto drawn = artgen::generateAll(m, {(dir.path / "hd").string(), "", "", 2});
+    const auto drawn = artgen::generateAll(m, {(fs::path(dir.path()) / "hd").string(), "", "", 2});
     EXPECT_TRUE(drawn.ok()) << drawn.errors.front();
     EXPECT_EQ(drawn.drawn, 3);
-    auto shared = artgen::readPng((dir.path / "hd" / "Start.png").string());
-    auto korean = artgen::readPng((dir.path / "hd" / "ko" / "Start.png").string());
+    auto shared = artgen::readPng((fs::path(dir.path()) / "hd" / "Start.png").string());
+    auto korean = artgen::readPng((fs::path(dir.path()) / "hd" / "ko" / "Start.png").string());
     ASSERT_TRUE(shared && korean);
     EXPECT_EQ(cairo_image_surface_get_width(korean.get()), 320);
     EXPECT_GT(arttest::difference(shared.get(), korean.get()), 0.01) << "the Korean form has its own words";
-    EXPECT_FALSE(fs::exists(dir.path / "hd" / "ko" / "coin.png")) << "an image without words has one form";
+    EXPECT_FALSE(fs::exists(fs::path(dir.path()) / "hd" / "ko" / "coin.png")) << "an image without words has one form";
 
     const auto copied =
-        artgen::generateAll(m, {(dir.path / "hd").string(), (dir.path / "override").string(), "", 1});
+        artgen::generateAll(m, {(fs::path(dir.path()) / "hd").string(), (fs::path(dir.path()) / "override").string(), "", 1});
     EXPECT_TRUE(copied.ok());
     EXPECT_EQ(copied.copied, 1);
-    korean = artgen::readPng((dir.path / "hd" / "ko" / "Start.png").string());
+    korean = artgen::readPng((fs::path(dir.path()) / "hd" / "ko" / "Start.png").string());
     ASSERT_TRUE(korean);
     EXPECT_EQ(cairo_image_surface_get_width(korean.get()), 3);
-    shared = artgen::readPng((dir.path / "hd" / "Start.png").string());
+    shared = artgen::readPng((fs::path(dir.path()) / "hd" / "Start.png").string());
     ASSERT_TRUE(shared);
     EXPECT_EQ(cairo_image_surface_get_width(shared.get()), 320) << "the shared form is still drawn";
 }
 
 TEST(Generator, ABadImageIsReportedAndTheOthersAreStillDrawn) {
-    TempDir dir;
+    TempFolder dir;
     const auto m = manifestOf("good.png 20x20 icon name=coin\nbad.png 20x20 icon name=nothing\n");
-    const auto result = artgen::generateAll(m, {(dir.path / "hd").string(), "", "", 2});
+    const auto result = artgen::generateAll(m, {(fs::path(dir.path()) / "hd").string(), "", "", 2});
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_NE(result.errors[0].find("bad.png"), std::string::npos);
     EXPECT_EQ(result.drawn, 1);
-    EXPECT_TRUE(fs::exists(dir.path / "hd" / "good.png"));
-    EXPECT_FALSE(fs::exists(dir.path / "hd" / "bad.png"));
+    EXPECT_TRUE(fs::exists(fs::path(dir.path()) / "hd" / "good.png"));
+    EXPECT_FALSE(fs::exists(fs::path(dir.path()) / "hd" / "bad.png"));
 }
 
 TEST(Generator, OnlyDrawsTheNamesAsked) {
-    TempDir dir;
+    TempFolder dir;
     const auto m = manifestOf("Hero1_A_01.png 50x72 runner\nHero1_A_02.png 50x72 runner frame=2\ncoin.png 20x20 icon name=coin\n");
-    const auto result = artgen::generateAll(m, {(dir.path / "hd").string(), "", "Hero1", 2});
+    const auto result = artgen::generateAll(m, {(fs::path(dir.path()) / "hd").string(), "", "Hero1", 2});
     EXPECT_EQ(result.drawn, 2);
-    EXPECT_FALSE(fs::exists(dir.path / "hd" / "coin.png"));
+    EXPECT_FALSE(fs::exists(fs::path(dir.path()) / "hd" / "coin.png"));
 }
 
 TEST(ContactSheet, ShowsEveryImageInAGridAndNamesTheMissing) {
-    TempDir dir;
+    TempFolder dir;
     const auto m = manifestOf("a.png 20x20 icon name=coin\nb.png 40x10 gauge\nc.png 394x700 fill colour=#ff0000\n"
                               "gone.png 10x10 fill\n");
     auto drawn = manifestOf("a.png 20x20 icon name=coin\nb.png 40x10 gauge\nc.png 394x700 fill colour=#ff0000\n");
-    ASSERT_TRUE(artgen::generateAll(drawn, {(dir.path / "hd").string(), "", "", 1}).ok());
+    ASSERT_TRUE(artgen::generateAll(drawn, {(fs::path(dir.path()) / "hd").string(), "", "", 1}).ok());
 
     std::vector<std::string> errors;
-    const std::string sheet = (dir.path / "sheet.png").string();
-    artgen::writeContactSheet(m, {(dir.path / "hd").string(), sheet, "", 2, 100}, errors);
+    const std::string sheet = (fs::path(dir.path()) / "sheet.png").string();
+    artgen::writeContactSheet(m, {(fs::path(dir.path()) / "hd").string(), sheet, "", 2, 100}, errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("gone.png"), std::string::npos);
     auto png = artgen::readPng(sheet);
@@ -146,16 +138,16 @@ TEST(ContactSheet, ShowsEveryImageInAGridAndNamesTheMissing) {
 }
 
 TEST(Generator, AnOverrideOfAnotherSizeThanTheManifestsIsNamed) {
-    TempDir dir;
+    TempFolder dir;
     const auto m = manifestOf("coin.png 20x20 icon name=coin\nGem.png 20x20 icon name=gem\nStar.png 10x10 icon name=star\n");
-    fs::create_directories(dir.path / "override");
+    fs::create_directories(fs::path(dir.path()) / "override");
     std::string error;
     artgen::Canvas small(3, 5, 1.0), right(40, 40, 1.0);
-    ASSERT_TRUE(small.writePng((dir.path / "override" / "coin.png").string(), error));
-    ASSERT_TRUE(right.writePng((dir.path / "override" / "Gem.png").string(), error));
-    std::ofstream(dir.path / "override" / "Star.png") << "not a PNG, maybe a JPEG";
+    ASSERT_TRUE(small.writePng((fs::path(dir.path()) / "override" / "coin.png").string(), error));
+    ASSERT_TRUE(right.writePng((fs::path(dir.path()) / "override" / "Gem.png").string(), error));
+    std::ofstream(fs::path(dir.path()) / "override" / "Star.png") << "not a PNG, maybe a JPEG";
 
-    const auto result = artgen::generateAll(m, {(dir.path / "hd").string(), (dir.path / "override").string(), "", 1});
+    const auto result = artgen::generateAll(m, {(fs::path(dir.path()) / "hd").string(), (fs::path(dir.path()) / "override").string(), "", 1});
     EXPECT_TRUE(result.ok());
     EXPECT_EQ(result.copied, 3);
     ASSERT_EQ(result.warnings.size(), 2u);

@@ -2,6 +2,7 @@
 // particle count stays within what an effect can use. A file read once is kept by its path.
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderer.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,8 +42,9 @@ TEST(ParticleFile, AHugeCountIsCappedAndOtherBadValuesTakeTheirDefaults) {
 }
 
 TEST(ParticleFile, EachFileMakesItsOwnEffectEveryTimeAndABrokenOneIsRefusedEveryTime) {
-    std::string folder = (std::filesystem::temp_directory_path() / "quorvel-particles-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const TempFolder temp;
+    const std::string& folder = temp.path();
+    ASSERT_FALSE(folder.empty());
     const auto write = [&](const std::string& name, const std::string& xml) {
         std::ofstream(folder + "/" + name) << xml;
         return folder + "/" + name;
@@ -63,7 +65,6 @@ TEST(ParticleFile, EachFileMakesItsOwnEffectEveryTimeAndABrokenOneIsRefusedEvery
         a->setDuration(9);
         a->setTotalParticles(1);
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

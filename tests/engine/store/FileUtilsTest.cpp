@@ -1,7 +1,7 @@
 // File lookup over roots and search paths, whole-file reading and writing, the writable folder.
 #include "engine/store/FileUtils.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // A file's bytes mapped: what they are, what is none, and a file replaced meanwhile.
 #include "engine/store/MappedFile.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <cstdio>
 #include <string>

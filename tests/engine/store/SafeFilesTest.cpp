@@ -2,7 +2,7 @@
 // temporary file of its own, and one program at a time holds a data folder.
 #include "engine/store/AtomicFile.h"
 #include "engine/store/FolderLock.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <string>

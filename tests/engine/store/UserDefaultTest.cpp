@@ -5,8 +5,8 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/store/FileUtils.h"
-#include "TempFolder.h"
 #include "support/FileSizeLimit.h"
+#include "support/TempFolder.h"
 
 #include <cerrno>
 #include <filesystem>
