@@ -34,7 +34,11 @@ void GameApp::InitSetting() {
     OrvikCommon* const common = OrvikCommon::getInstance();
     common->SetScreenShotImgPath(engine::FileUtils::shared().fullPathForFilename("game_icon.png"));
     common->InitSound();
+    InitRecords();
+    bSettingReady = true;
+}
 
+void GameApp::InitRecords() {
     GameHelper::getInstance()->InitData();
     CoolTimeManager::getInstance()->InitData();
     CoolTimeManager::getInstance()->AdjustCoolTime();       // the only credit for time away at start-up
@@ -44,8 +48,6 @@ void GameApp::InitSetting() {
     GameHeroManager::getInstance()->InitData();
     GameBallManager::getInstance()->InitData();
     GameStageManager::getInstance()->InitData();
-
-    bSettingReady = true;
 }
 
 void GameApp::SaveDataAll() {

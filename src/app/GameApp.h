@@ -28,6 +28,7 @@ public:
 
     // records and managers
     void                    InitSetting();      // creates and loads every record; the cloud restore calls it again
+    static void             InitRecords();      // the records alone, in the order the managers need them
     void                    SaveDataAll();      // saves every record in the fixed order
     bool                    IsSettingReady() const { return bSettingReady; }
 

@@ -1,17 +1,11 @@
 #include "StateFixture.h"
 
+#include "app/GameApp.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/store/FileUtils.h"
 #include "engine/store/UserDefault.h"
 #include "data/GameHelperData.h"
-#include "state/AdManager.h"
-#include "state/CoolTimeManager.h"
-#include "state/GameBallManager.h"
-#include "state/GameHeroManager.h"
-#include "state/GameStageManager.h"
-#include "state/MoneyManager.h"
-#include "state/ScoreManager.h"
 #include "ui/GameHelper.h"
 
 #include <cstdlib>
@@ -32,16 +26,6 @@ void StateTest::TearDown() {
     HostBridge::Install(std::make_unique<NullHostBridge>());
 }
 
-void StateTest::BringUpRecords() {
-    GameHelper::getInstance()->InitData();
-    CoolTimeManager::getInstance()->InitData();
-    CoolTimeManager::getInstance()->AdjustCoolTime();
-    MoneyManager::getInstance()->InitData();
-    AdManager::getInstance()->InitData();
-    ScoreManager::getInstance()->InitData();
-    GameHeroManager::getInstance()->InitData();
-    GameBallManager::getInstance()->InitData();
-    GameStageManager::getInstance()->InitData();
-}
+void StateTest::BringUpRecords() { GameApp::InitRecords(); }
 
 void StateTest::SetDayCount(int days) { GameHelper::getInstance()->pGameHelperData->nDayCount = days; }

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "app/GameApp.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
@@ -13,13 +14,6 @@
 #include "engine/store/FileUtils.h"
 #include "engine/store/UserDefault.h"
 #include "game/Game.h"
-#include "state/AdManager.h"
-#include "state/CoolTimeManager.h"
-#include "state/GameBallManager.h"
-#include "state/GameHeroManager.h"
-#include "state/GameStageManager.h"
-#include "state/MoneyManager.h"
-#include "state/ScoreManager.h"
 #include "ui/GameHelper.h"
 #include "ui/Main.h"
 #include "ui/SceneSteps.h"
@@ -109,14 +103,7 @@ void UiTest::SetUp() {
     director->setContentScaleFactor(2.0f);
 
     SceneSteps::Get().Reset();
-    GameHelper::getInstance()->InitData();
-    CoolTimeManager::getInstance()->InitData();
-    MoneyManager::getInstance()->InitData();
-    AdManager::getInstance()->InitData();
-    ScoreManager::getInstance()->InitData();
-    GameHeroManager::getInstance()->InitData();
-    GameBallManager::getInstance()->InitData();
-    GameStageManager::getInstance()->InitData();
+    GameApp::InitRecords();
 
     scene_ = engine::Scene::create();
     layer_ = engine::Layer::create();
