@@ -7,7 +7,12 @@ set(QUORVEL_TEST_FOLDERS QUORVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QUORVEL_ASSET_
 include(GoogleTest)
 include(cmake/JniTests.cmake)
 
+# every test program's main, which keeps the engine's log at warnings
+add_library(test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/main/TestMain.cpp)
+target_link_libraries(test_main PUBLIC engine_base GTest::gtest)
+
 file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+list(FILTER support_sources EXCLUDE REGEX "/tests/support/main/")
 if(support_sources)
   add_library(test_support STATIC ${support_sources})
   target_link_libraries(test_support PUBLIC quorvel_core GTest::gtest PkgConfig::SDL2_LOADED)
@@ -51,7 +56,12 @@ foreach(dir IN LISTS test_dirs)
   else()
     target_link_libraries(${name} PRIVATE quorvel_core)
   endif()
-  target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
+  # the log's own tests see the engine as it starts (verbose); every other program's main turns it down
+  if(rel STREQUAL "engine/base")
+    target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE test_main GTest::gmock)
+  endif()
   target_compile_definitions(${name} PRIVATE QUORVEL_TEST_DIR="${dir}" ${QUORVEL_TEST_FOLDERS})
   # scene tests load the built images and sounds, and the program tests run the program
   add_dependencies(${name} quorvel ${QUORVEL_RUN_DEPENDS})

@@ -38,6 +38,12 @@ void GameApp::InitSetting() {
     bSettingReady = true;
 }
 
+void GameApp::ResetLaunch() {
+    startWrites.reset();
+    bSettingReady = false;
+    bPausedByTrip = false;
+}
+
 void GameApp::InitRecords() {
     GameHelper::getInstance()->InitData();
     CoolTimeManager::getInstance()->InitData();

@@ -31,6 +31,7 @@ public:
     static void             InitRecords();      // the records alone, in the order the managers need them
     void                    SaveDataAll();      // saves every record in the fixed order
     bool                    IsSettingReady() const { return bSettingReady; }
+    void                    ResetLaunch();      // as before launch, the launch's saves written (tests launch again)
 
 private:
     bool                    bSettingReady = false;

@@ -13,8 +13,12 @@ class DictionaryAccessors : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setLogSink([this](const std::string& line) { log.push_back(line); });
+        engine::setLogVerbose(true);   // the accessors' debug lines are what some of these look at
     }
-    void TearDown() override { engine::setLogSink({}); }
+    void TearDown() override {
+        engine::setLogSink({});
+        engine::setLogVerbose(false);
+    }
 
     engine::RefPtr<engine::Dictionary> dict{engine::Dictionary::create()};
     std::vector<std::string> log;

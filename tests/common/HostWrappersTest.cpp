@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/store/FileUtils.h"
 #include "host/DesktopHost.h"
-#include "host/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ protected:
         return installed;
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
 };
 
 } // namespace
@@ -75,8 +75,8 @@ TEST_F(HostWrappers, TheDesktopHostAnswersThem) {
 }
 
 TEST_F(HostWrappers, FontSizeAddsTheTablesAdjustment) {
-    std::filesystem::create_directories(folder.path() / "res/strings");
-    std::ofstream(folder.path() / "res/strings/zz.json") << R"({"font_adjust": "-2", "font_name": "fonts/a.ttf"})";
+    std::filesystem::create_directories(folder / "res/strings");
+    std::ofstream(folder / "res/strings/zz.json") << R"({"font_adjust": "-2", "font_name": "fonts/a.ttf"})";
     engine::FileUtils::shared().setResourceRoots({folder.slash() + "res"});
     InstallDesktop({.language = "zz"});
     EXPECT_EQ(Common().GetFontSize(17), 15);

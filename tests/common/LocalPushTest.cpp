@@ -4,7 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/store/FileUtils.h"
 #include "host/DesktopHost.h"
-#include "host/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "ui/GameHelper.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ protected:
         HostBridge::Install(nullptr);
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
     GameHelperData profile{"H_D"};
     DesktopHost* host_ = nullptr;
 };

@@ -78,7 +78,7 @@ TEST_F(HostNotifications, ABrokenFileIsStartedAfresh) {
 }
 
 TEST_F(HostShares, TextAndImageLandInTheSharesFolderUnderNamesTheHostMakes) {
-    const std::filesystem::path image = folder_.path() / "screenshot.png";
+    const std::filesystem::path image = folder_ / "screenshot.png";
     std::ofstream(image, std::ios::binary) << std::string("\x89PNG fake", 9);
     HostCallVoid(M::ShareSNS, {std::string("#quorvel best 42"), image.string()});
     HostCallVoid(M::ShareSNS, {std::string("../../escape"), image.string()});
@@ -96,7 +96,7 @@ TEST_F(HostShares, TextAndImageLandInTheSharesFolderUnderNamesTheHostMakes) {
 
 // a share is a screen's PNG: the folder keeps the newest 20 and counts on past those that went
 TEST_F(HostShares, OnlyTheLastTwentySharesAreKept) {
-    const std::filesystem::path image = folder_.path() / "screenshot.png";
+    const std::filesystem::path image = folder_ / "screenshot.png";
     std::ofstream(image, std::ios::binary) << std::string("\x89PNG fake", 9);
     const std::filesystem::path shares = host_->sharesFolder();
     std::filesystem::create_directories(shares);
@@ -135,7 +135,7 @@ TEST_F(HostNotifications, LeftoversOfACrashedWriteAreRemovedWhenTheFileIsUsed) {
 
 TEST_F(HostShares, AnImageThatIsNotAReadableRegularFileIsNotCopied) {
     const std::set<std::string> before = FilesIn(folder_.path());
-    for (const std::string& image : {(folder_.path() / "missing.png").string(), folder_.path().string(),
+    for (const std::string& image : {folder_ / "missing.png", folder_.path(),
                                      std::string("/dev/null")}) {
         HostCallVoid(M::ShareSNS, {std::string("text"), image});
     }

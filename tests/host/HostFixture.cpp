@@ -1,6 +1,7 @@
 #include "host/HostFixture.h"
 
 #include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
 #include "engine/store/FileUtils.h"
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 void HostFixture::SetUp() {
     ASSERT_FALSE(folder_.path().empty());
+    engine::Director::getInstance()->reset();   // not ending, whatever an earlier test closed
     setenv("TZ", "UTC", 1);
     tzset();
     unsetenv("LC_ALL");

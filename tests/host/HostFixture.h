@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/DesktopHost.h"
-#include "host/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,6 @@ protected:
         return text.str();
     }
 
-    ScratchFolder folder_;
+    TempFolder folder_;
     DesktopHost* host_ = nullptr;
 };

@@ -109,7 +109,7 @@ TEST_F(HostSignIn, AnInstallKeepsThePlayerItsFirstSessionMade) {
         HostCallVoid(M::GooglePlusLogIn);
         return HostCallString(M::GetGoogleIdFromJava, {}, "");
     };
-    ScratchFolder first, second, third;
+    TempFolder first, second, third;
     const std::string one = playerOf(first.path(), 1);
     EXPECT_EQ(one.size(), 18u);
     EXPECT_EQ(one[0], 'g');
@@ -118,7 +118,7 @@ TEST_F(HostSignIn, AnInstallKeepsThePlayerItsFirstSessionMade) {
     EXPECT_EQ(playerOf(third.path(), 1), one);
     // later sessions play other seeds, and the folder (or a copy of it elsewhere) keeps its player
     EXPECT_EQ(playerOf(first.path(), 99), one);
-    ScratchFolder copy;
+    TempFolder copy;
     std::filesystem::copy(first.path(), copy.path(), std::filesystem::copy_options::recursive |
                                                           std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(playerOf(copy.path(), 5), one);
@@ -129,8 +129,8 @@ TEST_F(HostSignIn, AFolderPlayedBeforeKeepsItsPlayer) {
     // as the host has always derived it
     EXPECT_EQ(PlayerIdOfPath("/home/ana/.local/share/quorvel/"), "g45047541630745592");
     for (const char* earlier : {"UserDefault.json", "games_service.json"}) {
-        ScratchFolder old;
-        std::ofstream(old.path() / earlier) << "{\"achievements\":{\"a1\":true}}";
+        TempFolder old;
+        std::ofstream(old / earlier) << "{\"achievements\":{\"a1\":true}}";
         for (const uint32_t seed : {3u, 4u}) {
             Start({.writablePath = old.slash(), .signInSeconds = 0, .seed = seed});
             HostCallVoid(M::GooglePlusLogIn);
@@ -138,10 +138,10 @@ TEST_F(HostSignIn, AFolderPlayedBeforeKeepsItsPlayer) {
         }
     }
     // what the service file held stays in it
-    ScratchFolder old;
-    std::ofstream(old.path() / "games_service.json") << "{\"achievements\":{\"a1\":true}}";
+    TempFolder old;
+    std::ofstream(old / "games_service.json") << "{\"achievements\":{\"a1\":true}}";
     Start({.writablePath = old.slash()});
-    std::ifstream in(old.path() / "games_service.json");
+    std::ifstream in(old / "games_service.json");
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_NE(text.find("\"a1\":true"), std::string::npos) << text;
 }

@@ -93,7 +93,7 @@ TEST_F(HostDevice, DateAndTimeDigitsFollowTheEngineClock) {
 }
 
 TEST_F(HostDevice, AnAppIsInstalledOnlyWhenListed) {
-    const std::filesystem::path list = folder_.path() / "apps.txt";
+    const std::filesystem::path list = folder_ / "apps.txt";
     std::ofstream(list) << "com.example.listed\r\n\ncom.example.second\n";
     Start({.installedApps = {"com.example.option"}, .installedAppsFile = list.string()});
     for (const auto& [app, answer] : std::vector<std::pair<std::string, std::string>>{

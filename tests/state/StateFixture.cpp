@@ -7,11 +7,13 @@
 #include "engine/store/UserDefault.h"
 #include "data/GameHelperData.h"
 #include "ui/GameHelper.h"
+#include "support/FreshProcess.h"
 
 #include <cstdlib>
 
 void StateTest::SetUp() {
     ASSERT_FALSE(folder_.path().empty());
+    StartAsFreshProcess();
     engine::FileUtils::shared().setWritablePath(folder_.path() + "/");
     engine::UserDefault::shared().reload();
     auto host = std::make_unique<RecordingHost>();

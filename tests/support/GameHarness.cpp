@@ -15,8 +15,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
 #include "engine/store/FileUtils.h"
+#include "engine/store/UserDefault.h"
 #include "host/DesktopHost.h"
 #include "host/JavaHost.h"
+#include "support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,7 @@ bool EndsWithName(const std::string& path, const std::string& name) {
 GameHarness::GameHarness(GameHarnessOptions options) : options_(std::move(options)) {}
 
 GameHarness::~GameHarness() {
+    GameApp::getInstance()->ResetLaunch();   // what the launch still holds lands in this test's folder
     // the platform drops the scenes and caches before its devices close; the host goes before its folder
     platform_.reset();
     engine::AutoreleasePool::shared().drain();
@@ -52,12 +55,14 @@ GameHarness::~GameHarness() {
 void GameHarness::setUp() {
     if (ready_) return;
     ASSERT_FALSE(folder_.path().empty()) << "no temporary folder";
+    StartAsFreshProcess();
     std::string error;
     const GameEnvironmentOptions environment{.dataDir = folder_.path() + "/data", .language = options_.language,
                                              .country = options_.country, .seed = options_.seed,
                                              .startTime = options_.startTime, .logHost = options_.logHost,
                                              .launchUrls = false, .keepJournals = true, .host = options_.host};
     ASSERT_TRUE(SetUpGameEnvironment(environment, error)) << error;
+    engine::UserDefault::shared().reload();   // this folder's store, not what an earlier test left in memory
     if (options_.windowed) {
         // a real window's loop with nothing on screen: the headless drivers, picked by hand
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

@@ -30,6 +30,7 @@ public:
     // the folder (empty when none could be made), and a name below it
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    std::string slash() const { return path_ + "/"; }   // as a writable path is given
 
     // a file below the folder, written with its parent folders, and read back whole
     void write(const std::string& name, const std::string& content) const {

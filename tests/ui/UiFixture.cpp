@@ -17,6 +17,7 @@
 #include "ui/GameHelper.h"
 #include "ui/Main.h"
 #include "ui/SceneSteps.h"
+#include "support/FreshProcess.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -85,6 +86,7 @@ T* MakeLayer() {
 
 void UiTest::SetUp() {
     ASSERT_FALSE(folder_.path().empty());
+    StartAsFreshProcess();
     ASSERT_TRUE(std::filesystem::is_directory(std::string(QUORVEL_ASSET_DIR) + "/hd"))
         << "build the art target first";
     engine::FileUtils& files = engine::FileUtils::shared();

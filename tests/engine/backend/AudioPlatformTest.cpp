@@ -78,7 +78,13 @@ struct CountingApp : engine::Application {
 
 } // namespace
 
-class AudioPlatformTest : public BackendFixture {};
+class AudioPlatformTest : public BackendFixture {
+protected:
+    void SetUp() override {
+        BackendFixture::SetUp();
+        Mix_ResumeMusic();   // the mixer keeps an earlier test's pause across closing and opening
+    }
+};
 
 TEST_F(AudioPlatformTest, JournalListsEveryRequestInOrder) {
     writeFile("music.mp3", wav());   // WAV data under an .mp3 name

@@ -16,15 +16,16 @@ TEST_F(PlatformHeapTest, TheStepAfterImagesAreGivenBackGivesTheHeapsHolesBack) {
     platform->rendererName();   // made beside the test, it would grow the memory read below
     platform->step();
     const double start = residentMegabytes();
-    // small blocks, made in the heap; one made after them keeps the heap's top from shrinking
-    constexpr std::size_t kBlock = 32 * 1024, kBlocks = 24 * kMegabyte / kBlock;
+    // small blocks, made in the heap until they hold 24 MB of fresh pages (what earlier tests of the
+    // program freed is used first); the last one, at the heap's top, keeps the top from shrinking
+    constexpr std::size_t kBlock = 32 * 1024, kMostBlocks = 1024 * kMegabyte / kBlock;
     std::vector<char*> blocks;
-    for (std::size_t i = 0; i < kBlocks; ++i) {
+    while (blocks.size() < kMostBlocks && (blocks.size() % 64 != 0 || residentMegabytes() < start + 24)) {
         blocks.push_back(static_cast<char*>(std::malloc(kBlock)));
         for (std::size_t at = 0; at < kBlock; at += 4096) blocks.back()[at] = 1;
     }
-    char* pin = static_cast<char*>(std::malloc(64));
-    pin[0] = 1;
+    char* const pin = blocks.back();
+    blocks.pop_back();
     for (char* block : blocks) std::free(block);
     ASSERT_GT(residentMegabytes(), start + 12) << "the blocks took fresh pages";
 
