@@ -28,8 +28,6 @@ Callback Call(Action method) {
     return [method](engine::Ref* sender) { (GameHelper::getInstance()->*method)(sender); };
 }
 
-void PlayButtonSound() { OrvikCommon::getInstance()->PlayEffect("btn.mp3", 1.0f); }
-
 float WidthOf(const engine::Node* node) { return node ? node->getContentSize().width : 0; }
 
 struct BigButton {

@@ -25,7 +25,7 @@ constexpr float kRowY = 80;
 constexpr float kGap = 20;
 constexpr float kBadgeMargin = 5;
 
-void PlayButtonSound() { OrvikCommon::getInstance()->PlayEffect("btn.mp3", 0.7f); }
+void PlayButtonSound() { PopupKit::PlayButtonSound(0.7f); }   // the main scene clicks softer
 
 // top-right when built with the button, top-left when the two-second check adds it
 void AddBadge(engine::MenuItemImage* button, bool left) {

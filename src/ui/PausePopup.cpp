@@ -28,8 +28,6 @@ Callback Call(void (GameHelper::*method)(engine::Ref*)) {
     return [method](engine::Ref* sender) { (GameHelper::getInstance()->*method)(sender); };
 }
 
-void PlayButtonSound() { OrvikCommon::getInstance()->PlayEffect("btn.mp3", 1.0f); }
-
 engine::MenuItemImage* MakeLowerButton(void (GameHelper::*method)(engine::Ref*), int tag, const std::string& caption) {
     engine::MenuItemImage* button = MakeButton("Pu_Green_Bt.png", "Pu_Green_Bt_t.png", Call(method), tag);
     AddCaption(button, caption, 15, false);

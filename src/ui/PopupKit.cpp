@@ -30,6 +30,8 @@ std::string Text(const std::string& key, const std::string& english) {
     return OrvikCommon::getInstance()->GetStringFromKey(key, english);
 }
 
+void PlayButtonSound(float volume) { OrvikCommon::getInstance()->PlayEffect("btn.mp3", volume); }
+
 engine::Label* MakeLabel(const std::string& text, float size, bool numberFont, const engine::Size& box) {
     OrvikCommon* common = OrvikCommon::getInstance();
     const bool boxed = box.width > 0 && box.height > 0;

@@ -37,6 +37,9 @@ using Callback = std::function<void(engine::Ref*)>;
 // texts: the localised text of a key with its English default
 std::string             Text(const std::string& key, const std::string& english);
 
+// the buttons' click, at full volume unless a screen asks for less
+void                    PlayButtonSound(float volume = 1.0f);
+
 // labels in the text or number font at GetFontSize(size); a box centres the text both ways
 engine::Label*          MakeLabel(const std::string& text, float size, bool numberFont = false,
                                   const engine::Size& box = engine::Size());

@@ -20,8 +20,6 @@ Callback Call(void (GameHelper::*method)(engine::Ref*)) {
     return [method](engine::Ref* sender) { (GameHelper::getInstance()->*method)(sender); };
 }
 
-void PlayButtonSound() { OrvikCommon::getInstance()->PlayEffect("btn.mp3", 1.0f); }
-
 // the stop mark over a switched-off toggle
 void ShowStopMark(engine::MenuItemImage* button, bool shown) {
     if (!button) return;

@@ -21,7 +21,7 @@ PopupKit::Callback Call(TopLayer* layer, void (TopLayer::*method)(engine::Ref*))
     return [layer, method](engine::Ref* sender) { (layer->*method)(sender); };
 }
 
-void PlayButtonSound() { OrvikCommon::getInstance()->PlayEffect("btn.mp3", 1.0f); }
+using PopupKit::PlayButtonSound;
 
 float WidthOf(const engine::Node* node) { return node ? node->getContentSize().width : 0; }
 float HeightOf(const engine::Node* node) { return node ? node->getContentSize().height : 0; }
