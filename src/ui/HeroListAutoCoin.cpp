@@ -108,7 +108,7 @@ void GameHeroManager::MakeTopAutoCoinArea() {
             gem->setScale(kIconScale);
             upgrade->addChild(gem);
         }
-        IconBesideLabel(upgrade, gem, kIconScale, price, 13, 13);
+        PopupKit::PlaceSideBySide(upgrade, gem, price, 1, 13, 13);
     }
 
     // the collect button: the coin and what the pot holds, the badge when full, "Get Coin!"
@@ -122,7 +122,7 @@ void GameHeroManager::MakeTopAutoCoinArea() {
             pGetCoinBtn->addChild(pGetCoinIcon);
         }
         pAutoCoinLabel2 = AddLabel(pGetCoinBtn, Formatted(GetAutoCoin()), 16, nullptr);
-        IconBesideLabel(pGetCoinBtn, pGetCoinIcon, kIconScale, pAutoCoinLabel2, kCollectRowY, kCollectRowY);
+        PopupKit::PlaceSideBySide(pGetCoinBtn, pGetCoinIcon, pAutoCoinLabel2, 1, kCollectRowY, kCollectRowY);
         if (CheckAutoCoinMax()) ListPopupFrame::AddBadge(pGetCoinBtn);
         if (engine::Label* text = PopupKit::MakeLabel(PopupKit::Text("get_coin", "Get Coin!"), 12)) {
             PopupKit::CentreX(text, pGetCoinBtn, 14.5f);
@@ -136,7 +136,7 @@ void GameHeroManager::UpdateAutoCoin() {
     if (!bPopupShown || !LivePopupBg() || !pGetCoinBtn || !pAutoCoinLabel || !pAutoCoinLabel2) return;
     const std::string pot = Formatted(GetAutoCoin());
     pAutoCoinLabel2->setString(pot);
-    IconBesideLabel(pGetCoinBtn, pGetCoinIcon, kIconScale, pAutoCoinLabel2, kCollectRowY, kCollectRowY);
+    PopupKit::PlaceSideBySide(pGetCoinBtn, pGetCoinIcon, pAutoCoinLabel2, 1, kCollectRowY, kCollectRowY);
     pAutoCoinLabel->setString(pot);
     PopupKit::CentreX(pAutoCoinLabel, pAutoCoinBox, kPotLabelY);
 

@@ -171,8 +171,8 @@ void GameHeroManager::MakeHeroBlock(engine::Sprite* block, HeroItem* item) {
             GroupDigits(OrvikCommon::getInstance()->TransNumberPostfix(item->HERO_PRICE)), 15, true);
         if (coin && price) {
             const float height = button->getContentSize().height;
-            IconBesideLabel(button, coin, 1, price, height / 2 - coin->getContentSize().height / 2,
-                            height / 2 - price->getContentSize().height / 2);
+            PopupKit::PlaceSideBySide(button, coin, price, 1, height / 2 - coin->getContentSize().height / 2,
+                                      height / 2 - price->getContentSize().height / 2);
             button->addChild(coin);
             button->addChild(price);
         }

@@ -19,14 +19,4 @@ constexpr float kAreaY = 450;
 // a block's tag: a stored id can be any int, so the sum stops at the end of the range
 constexpr int   BlockTag(int heroId) { return engine::saturatingAdd(heroId, kTagBlockBase); }
 
-// the icon (drawn at the scale given) and the label side by side, 1 apart, centred across `in`
-inline void IconBesideLabel(const engine::Node* in, engine::Node* icon, float iconScale, engine::Node* label,
-                            float iconY, float labelY) {
-    if (!in || !icon || !label) return;
-    const float iconWidth = icon->getContentSize().width * iconScale;
-    const float x = in->getContentSize().width / 2 - (1 + iconWidth + label->getContentSize().width) / 2;
-    icon->setPosition(x, iconY);
-    label->setPosition(x + iconWidth + 1, labelY);
-}
-
 } // namespace HeroListParts

@@ -61,20 +61,11 @@ void Intro::ShowCompanyLogo() {
 
 void Intro::GuideData(float /*elapsed*/) {
     OrvikCommon* common = OrvikCommon::getInstance();
-    const float width = pWhiteBg->getContentSize().width;
 
     engine::Sprite* icon = PopupKit::MakeSprite("Caution.png");
     engine::Label* title = PopupKit::MakeLabel(common->GetStringFromKey("notify", "NOTIFY"), 40);
-    const float iconWidth = icon->getContentSize().width;
-    const float titleWidth = title ? title->getContentSize().width : 0;
-    const float iconX = width / 2 - (iconWidth + kIconGap + titleWidth) / 2;
-    icon->setPosition(iconX, 513);
-    pWhiteBg->addChild(icon, 1);
-    if (title) {
-        title->setTextColor({150, 0, 0, 255});
-        title->setPosition(iconX + iconWidth + kIconGap, 510);
-        pWhiteBg->addChild(title, 1);
-    }
+    if (title) title->setTextColor({150, 0, 0, 255});
+    PopupKit::AddSideBySide(pWhiteBg, icon, title, kIconGap, 513, 510, 1);
 
     engine::Label* notice = common->LabelSystemOrTTF(
         common->GetStringFromKey("data_guide", "data_guide"), common->GetFont(), common->GetFontSize(18),

@@ -35,15 +35,8 @@ void Main::MakeFreeGemBtn() {
 
     engine::Sprite* gem = PopupKit::MakeSprite("Gem.png");
     engine::Label* amount = PopupKit::MakeLabel("+10", 15, true);
-    const float amountWidth = amount ? amount->getContentSize().width : 0;
-    const float gemX = size.width / 2 - (gem->getContentSize().width + 4 + amountWidth) / 2;
-    gem->setPosition(gemX, 40);
-    button->addChild(gem, 1);
-    if (amount) {
-        amount->enableShadow({255, 255, 255, 255}, {0.1f, -0.1f});
-        amount->setPosition(gemX + gem->getContentSize().width + 4, 40);
-        button->addChild(amount, 1);
-    }
+    if (amount) amount->enableShadow({255, 255, 255, 255}, {0.1f, -0.1f});
+    PopupKit::AddSideBySide(button, gem, amount, 4, 40, 40, 1);
 
     bFreeGemShownReady = CoolTimeManager::getInstance()->CheckCoolTimeDone(kCoolTime);
     if (bFreeGemShownReady) {

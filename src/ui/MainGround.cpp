@@ -75,12 +75,7 @@ void Main::MakeMidGround() {
     engine::Sprite* a = MakeRunner(heroes->GetImageHeroA(hero));
     engine::Sprite* b = MakeRunner(heroes->GetImageHeroB(hero));
     b->setFlippedX(true);
-    const float aw = a->getContentSize().width;
-    const float ax = static_cast<float>(static_cast<int>(width / 2 - (aw + kPairGap + b->getContentSize().width) / 2));
-    a->setPosition(ax, line - 10);
-    b->setPosition(ax + aw + kPairGap, line - 10);
-    panel->addChild(a, 1000);
-    panel->addChild(b, 1000);
+    PopupKit::AddSideBySide(panel, a, b, kPairGap, line - 10, line - 10, 1000, true);
 
     pBall = PopupKit::MakeSprite(balls->GetImageBall(balls->GetSelectedBallId()));
     PopupKit::CentreX(pBall, panel, line);

@@ -145,6 +145,25 @@ void AddWithCancel(engine::Node* panel, engine::MenuItemImage* first, int cancel
     AddMenu(panel, {first, cancel});
 }
 
+void PlaceSideBySide(const engine::Node* in, engine::Node* left, engine::Node* right, float gap, float leftY,
+                     float rightY, bool wholeStart) {
+    if (!in) return;
+    const float leftWidth = left ? left->getContentSize().width * left->getScaleX() : 0;
+    const float rightWidth = right ? right->getContentSize().width * right->getScaleX() : 0;
+    float x = in->getContentSize().width / 2 - (gap + leftWidth + rightWidth) / 2;
+    if (wholeStart) x = static_cast<float>(static_cast<int>(x));
+    if (left) left->setPosition(x, leftY);
+    if (right) right->setPosition(x + leftWidth + gap, rightY);
+}
+
+void AddSideBySide(engine::Node* in, engine::Node* left, engine::Node* right, float gap, float leftY, float rightY,
+                   int z, bool wholeStart) {
+    if (!in) return;
+    PlaceSideBySide(in, left, right, gap, leftY, rightY, wholeStart);
+    if (left) in->addChild(left, z);
+    if (right) in->addChild(right, z);
+}
+
 void AddPair(engine::Node* panel, int heroId, float gap, float y) {
     GameHeroManager* heroes = GameHeroManager::getInstance();
     engine::Sprite* a = MakeRunner(heroes->GetImageHeroA(heroId));
@@ -154,13 +173,7 @@ void AddPair(engine::Node* panel, int heroId, float gap, float y) {
     constexpr float kScale = 0.9f;
     a->setScale(kScale);
     b->setScale(kScale);
-    const float aw = a->getContentSize().width * kScale;
-    const float bw = b->getContentSize().width * kScale;
-    const float ax = static_cast<float>(static_cast<int>(panel->getContentSize().width / 2 - (gap + aw + bw) / 2));
-    a->setPosition(ax, y);
-    b->setPosition(ax + aw + gap, y);
-    panel->addChild(a, 1000);
-    panel->addChild(b, 1000);
+    AddSideBySide(panel, a, b, gap, y, y, 1000, true);
 }
 
 void AddBobbingBall(engine::Node* panel) {

@@ -50,6 +50,12 @@ engine::Sprite*         MakeSprite(const std::string& file);
 void                    CentreX(engine::Node* child, const engine::Node* in, float y);
 void                    Centre(engine::Node* child, const engine::Node* in);
 float                   RowStart(float width, const std::vector<float>& widths, float gap);
+// two nodes side by side, `gap` apart, the pair centred across `in` (its start cut to a whole unit
+// where asked): widths as drawn, at their scale; a missing one takes no room. Add... adds both.
+void                    PlaceSideBySide(const engine::Node* in, engine::Node* left, engine::Node* right, float gap,
+                                        float leftY, float rightY, bool wholeStart = false);
+void                    AddSideBySide(engine::Node* in, engine::Node* left, engine::Node* right, float gap,
+                                      float leftY, float rightY, int z = 0, bool wholeStart = false);
 
 // buttons: a menu item with its images and callback; a caption centred in it
 engine::MenuItemImage*  MakeButton(const std::string& normal, const std::string& pressed, Callback callback,

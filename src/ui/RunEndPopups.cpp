@@ -121,7 +121,6 @@ void GameHelper::ShareScreenNudgePopup(engine::Node* parent, bool pause) {
     bShareRewardPending = false;
     engine::Sprite* panel = OpenRunEndPanel(this, parent);
     if (!panel) return;
-    const float width = panel->getContentSize().width;
 
     if (engine::Label* best = MakeLabel("BEST : " + SelectedStageBest(), 15, true)) {
         best->setTextColor({0, 0, 0, 255});
@@ -133,17 +132,7 @@ void GameHelper::ShareScreenNudgePopup(engine::Node* parent, bool pause) {
     AddBobbingBall(panel);
     engine::Sprite* gem = MakeSprite("Gem.png");
     engine::Label* offer = MakeLabel(Text("share_event", "share_event"), 14);
-    const float gemWidth = gem ? gem->getContentSize().width : 0;
-    const float offerWidth = offer ? offer->getContentSize().width : 0;
-    const float gemX = width / 2 - (gemWidth + 2 + offerWidth) / 2;
-    if (gem) {
-        gem->setPosition(gemX, 162);
-        panel->addChild(gem);
-    }
-    if (offer) {
-        offer->setPosition(gemX + gemWidth + 2, 165);
-        panel->addChild(offer);
-    }
+    AddSideBySide(panel, gem, offer, 2, 162, 165);
 
     engine::MenuItemImage* share =
         MakeButton("Violet_Btn.png", "Violet_Btn_t.png", Call(&GameHelper::GoShareNudge), DismissTag(pause));
@@ -165,7 +154,6 @@ void GameHelper::HeroBuyNudge(engine::Node* parent, bool pause) {
     bShareRewardPending = false;
     engine::Sprite* panel = OpenRunEndPanel(this, parent);
     if (!panel) return;
-    const float width = panel->getContentSize().width;
     GameHeroManager* heroes = GameHeroManager::getInstance();
     const HeroItem* item = heroes->GetHeroItem(heroes->GetBuyEnableHeroId());
 
@@ -179,18 +167,8 @@ void GameHelper::HeroBuyNudge(engine::Node* parent, bool pause) {
     }
     engine::Sprite* coin = MakeSprite("coin.png");
     engine::Label* hint = MakeLabel(Text("go_check_hero", "go_check_hero"), 13);
-    constexpr float kCoinScale = 0.7f;
-    const float coinWidth = coin ? coin->getContentSize().width * kCoinScale : 0;
-    const float coinX = width / 2 - (2 + coinWidth + (hint ? hint->getContentSize().width : 0)) / 2;
-    if (coin) {
-        coin->setScale(kCoinScale);
-        coin->setPosition(coinX, 172);
-        panel->addChild(coin);
-    }
-    if (hint) {
-        hint->setPosition(coinX + coinWidth + 2, 172);
-        panel->addChild(hint);
-    }
+    if (coin) coin->setScale(0.7f);
+    AddSideBySide(panel, coin, hint, 2, 172, 172);
 
     engine::MenuItemImage* confirm =
         MakeButton("Pink_Btn.png", "Pink_Btn_t.png", Call(&GameHelper::GoHeroList), DismissTag(pause));

@@ -85,19 +85,11 @@ engine::Sprite* MakeOpenAllRow(const OpenAllRow& spec) {
     engine::Sprite* gem = PopupKit::MakeSprite("Gem.png");
     engine::Label* price =
         PopupKit::MakeLabel(OrvikCommon::getInstance()->TransNumberPostfix(spec.price), 13, true);
-    const float width = button->getContentSize().width, height = button->getContentSize().height;
-    const float gemWidth = gem ? gem->getContentSize().width * kGemScale : 0;
-    const float priceWidth = price ? price->getContentSize().width : 0;
-    const float x6 = width / 2 - (2 + gemWidth + priceWidth) / 2;
-    if (gem) {
-        gem->setScale(kGemScale);
-        gem->setPosition(x6, height / 2 - gem->getContentSize().height * kGemScale / 2 + 9);
-        button->addChild(gem);
-    }
-    if (price) {
-        price->setPosition(x6 + gemWidth + 2, height / 2 - price->getContentSize().height / 2 + 9);
-        button->addChild(price);
-    }
+    const float height = button->getContentSize().height;
+    if (gem) gem->setScale(kGemScale);
+    PopupKit::AddSideBySide(button, gem, price, 2,
+                            gem ? height / 2 - gem->getContentSize().height * kGemScale / 2 + 9 : 0,
+                            price ? height / 2 - price->getContentSize().height / 2 + 9 : 0);
     if (engine::Label* note = PopupKit::MakeLabel(PopupKit::Text(spec.noteKey, spec.noteKey), 9)) {
         PopupKit::CentreX(note, button, 8);
         button->addChild(note);

@@ -126,12 +126,7 @@ void AddBuyButton(engine::Sprite* bg, const StageItem* stage) {
     engine::Label* amount = PopupKit::MakeLabel(OrvikCommon::getInstance()->TransNumberPostfix(price), 12, true);
     if (!gem || !amount) return;
     gem->setScale(kGemScale);
-    const float gemWidth = gem->getContentSize().width * kGemScale;
-    const float x = width / 2 - (1 + gemWidth + amount->getContentSize().width) / 2;
-    gem->setPosition(x, 4);
-    amount->setPosition(x + gemWidth + 1, 4);
-    button->addChild(gem);
-    button->addChild(amount);
+    PopupKit::AddSideBySide(button, gem, amount, 1, 4, 4);
 }
 
 } // namespace
