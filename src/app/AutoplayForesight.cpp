@@ -9,15 +9,15 @@
 
 namespace {
 
-// what a player learns of the field
-constexpr float kTopTurn = 500;             // the upper runner turns down here, and up at the bottom
-constexpr float kBottomTurn = 349;
-constexpr float kSweep = 400;               // units a sweep would run in its time
-constexpr float kMinX = -10;                // the runners' band
-constexpr float kMaxX = 70;
+// what a player learns of the field: the game's own turns, sweep, band and pass time
+constexpr float kTopTurn = Game::kTopTurn;
+constexpr float kBottomTurn = Game::kBottomTurn;
+constexpr float kSweep = Game::kSweep;
+constexpr float kMinX = Game::kMinX;
+constexpr float kMaxX = Game::kMaxX;
 constexpr float kHolderDrift = -15;         // units a second: the holder backs off, the other moves up
 constexpr float kFreeDrift = 30;
-constexpr double kFlight = 0.18;            // seconds a pass flies
+constexpr double kFlight = Game::kPassSeconds;
 constexpr float kHoldUp = 21;               // the ball's height on its holder, and where a pass aims
 constexpr float kAimUp = 25;
 

@@ -39,6 +39,16 @@ public:
     static constexpr int kActGauge = 195;
     static constexpr int kActEnemyMove = 1000;
 
+    // the field, as the runners and the ball move on it (the bot reads them too): a sweep runs kSweep
+    // units in fMoveTime, the upper runner turns down at kTopTurn and up at kBottomTurn, the runners
+    // keep between kMinX and kMaxX, and a pass flies kPassSeconds
+    static constexpr float kSweep = 400;
+    static constexpr float kTopTurn = 500;
+    static constexpr float kBottomTurn = 349;
+    static constexpr float kMinX = -10;
+    static constexpr float kMaxX = 70;
+    static constexpr float kPassSeconds = 0.18f;
+
     // building: a new scene holding a new layer, built at once
     static engine::Scene* createScene();
     static Game*        create();

@@ -15,7 +15,7 @@
 #include "ui/GameHelper.h"
 
 namespace {
-constexpr float kPassSeconds = 0.18f;
+constexpr float kPassSeconds = Game::kPassSeconds;
 constexpr int kGemsEvery = 50;
 
 bool ShieldUp() {

@@ -21,11 +21,6 @@
 #include <utility>
 
 namespace {
-constexpr float kSweep = 400;
-constexpr float kTopTurn = 500;
-constexpr float kBottomTurn = 349;
-constexpr float kMinX = -10;
-constexpr float kMaxX = 70;
 constexpr float kBandLow = 160;
 constexpr float kBandHigh = 470;
 constexpr float kButtonGap = 6;
@@ -52,8 +47,8 @@ void Sweep(engine::Node* runner, float dy, float seconds) {
 
 void Clamp(engine::Node* runner) {
     if (!runner) return;
-    if (runner->getPositionX() <= kMinX) runner->setPositionX(kMinX);
-    if (runner->getPositionX() >= kMaxX) runner->setPositionX(kMaxX);
+    if (runner->getPositionX() <= Game::kMinX) runner->setPositionX(Game::kMinX);
+    if (runner->getPositionX() >= Game::kMaxX) runner->setPositionX(Game::kMaxX);
 }
 }
 
