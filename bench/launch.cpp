@@ -19,7 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/FileUtils.h"
 #include "engine/store/FolderLock.h"
-#include "ui/Intro.h"
+#include "ui/front/Intro.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

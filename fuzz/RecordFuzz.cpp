@@ -22,8 +22,8 @@
 #include "host/Base64.h"
 #include "state/CoolTimeManager.h"
 #include "ui/GameHelper.h"
-#include "ui/HeroListParts.h"
-#include "ui/StageBlockList.h"
+#include "ui/lists/HeroListParts.h"
+#include "ui/lists/StageBlockList.h"
 
 #include <array>
 #include <vector>

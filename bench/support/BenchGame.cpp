@@ -11,7 +11,7 @@
 #include "platform/HostBridge.h"
 #include "state/GameStageManager.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

@@ -5,8 +5,8 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Menu.h"
 #include "game/Game.h"
-#include "ui/Intro.h"
-#include "ui/Main.h"
+#include "ui/front/Intro.h"
+#include "ui/front/Main.h"
 
 namespace {
 constexpr double kTutorialPress = 1.0;      // a learner presses what the tutorial shows, about once a second

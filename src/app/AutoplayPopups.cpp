@@ -4,7 +4,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Node.h"
 #include "host/HostScreen.h"
-#include "ui/ListPopupFrame.h"
+#include "ui/lists/ListPopupFrame.h"
 #include "ui/PopupKit.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
-#include "ui/ListPopupFrame.h"
+#include "ui/lists/ListPopupFrame.h"
 #include "ui/PopupKit.h"
 
 #include <cctype>

@@ -3,8 +3,8 @@
 #include "app/AutoplayScreen.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemImage.h"
-#include "ui/ListPopupFrame.h"
-#include "ui/Main.h"
+#include "ui/lists/ListPopupFrame.h"
+#include "ui/front/Main.h"
 #include "ui/TopLayer.h"
 
 #include <algorithm>

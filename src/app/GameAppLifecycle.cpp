@@ -8,7 +8,7 @@
 #include "engine/store/FileUtils.h"
 #include "state/CoolTimeManager.h"
 #include "ui/GameHelper.h"
-#include "ui/Intro.h"
+#include "ui/front/Intro.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include "state/GameStageManager.h"
 #include "state/ScoreManager.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/SceneSteps.h"
 #include "ui/TopLayer.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "state/ManagerSupport.h"
-#include "ui/Intro.h"
+#include "ui/front/Intro.h"
 #include "ui/TopLayer.h"
 
 #include "data/GameHelperData.h"

@@ -4,7 +4,7 @@
 #include "ui/GameHelper.h"
 
 #include "data/GameData.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
 
 #include <cerrno>

@@ -13,7 +13,7 @@
 #include "support/GameHarness.h"
 #include "ui/GameHelper.h"
 #include "engine/scene/Scene.h"
-#include "ui/Intro.h"
+#include "ui/front/Intro.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Menu.h"
 #include "common/OrvikCommon.h"
 #include "host/DesktopHost.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 #include "engine/base/Value.h"
 #include "engine/store/UserDefault.h"
 #include "host/DesktopHost.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
 
 #include <variant>

@@ -11,7 +11,7 @@
 #include "host/HostScreen.h"
 #include "platform/HostCalls.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "game/Game.h"
-#include "ui/Intro.h"
-#include "ui/Main.h"
+#include "ui/front/Intro.h"
+#include "ui/front/Main.h"
 
 #include <random>
 

@@ -26,7 +26,7 @@
 #include "state/ScoreManager.h"
 #include "support/ProgramRun.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
 
 #include <gtest/gtest.h>

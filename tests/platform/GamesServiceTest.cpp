@@ -10,7 +10,7 @@
 #include "host/DesktopHost.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "state/AdManager.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "data/GameHeroData.h"
 #include "data/StageItem.h"
 #include "ui/GameHelper.h"
-#include "ui/StageBlockList.h"
+#include "ui/lists/StageBlockList.h"
 
 #include <climits>
 #include <cmath>

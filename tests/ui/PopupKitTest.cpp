@@ -9,7 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/Game.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 
 namespace {
 

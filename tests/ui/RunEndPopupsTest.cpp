@@ -13,7 +13,7 @@
 #include "game/Game.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/SceneSteps.h"
 
 namespace {

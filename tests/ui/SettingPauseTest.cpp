@@ -8,7 +8,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "game/Game.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/SceneSteps.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/store/UserDefault.h"
 #include "game/Game.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/SceneSteps.h"
 #include "support/FreshProcess.h"
 

@@ -21,7 +21,7 @@
 #include "state/MoneyManager.h"
 #include "state/ScoreManager.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/TopLayer.h"
 
 #include <gtest/gtest.h>

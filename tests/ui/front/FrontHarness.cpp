@@ -5,8 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "host/DesktopHost.h"
 #include "ui/GameHelper.h"
-#include "ui/Intro.h"
-#include "ui/Main.h"
+#include "ui/front/Intro.h"
+#include "ui/front/Main.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "host/HostScreen.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
 
 #include <gtest/gtest.h>

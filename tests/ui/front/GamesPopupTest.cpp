@@ -18,8 +18,8 @@
 #include "state/GameHeroManager.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
-#include "ui/Intro.h"
-#include "ui/Main.h"
+#include "ui/front/Intro.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "support/GameHarness.h"
 #include "support/FileSizeLimit.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
 
 #include <gtest/gtest.h>

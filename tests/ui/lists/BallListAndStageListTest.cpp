@@ -11,7 +11,7 @@
 #include "state/GameStageManager.h"
 #include "support/PngFile.h"
 #include "ui/PopupKit.h"
-#include "ui/ScrollButtonLayer.h"
+#include "ui/lists/ScrollButtonLayer.h"
 
 #include <cstdlib>
 

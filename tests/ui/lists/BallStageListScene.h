@@ -18,8 +18,8 @@
 #include "state/GameHeroManager.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
-#include "ui/ListPopupFrame.h"
-#include "ui/Main.h"
+#include "ui/lists/ListPopupFrame.h"
+#include "ui/front/Main.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "state/GameHeroManager.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
-#include "ui/ScrollButtonLayer.h"
+#include "ui/front/Main.h"
+#include "ui/lists/ScrollButtonLayer.h"
 #include "ui/TopLayer.h"
 
 #include <functional>

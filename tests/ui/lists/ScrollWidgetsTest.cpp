@@ -16,8 +16,8 @@
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
 #include "ui/GameHelper.h"
-#include "ui/ScrollButtonLayer.h"
-#include "ui/ScrollLayer.h"
+#include "ui/lists/ScrollButtonLayer.h"
+#include "ui/lists/ScrollLayer.h"
 
 #include <gtest/gtest.h>
 

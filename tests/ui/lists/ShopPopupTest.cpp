@@ -26,9 +26,9 @@
 #include "state/GameHeroManager.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
-#include "ui/ScrollButtonLayer.h"
+#include "ui/lists/ScrollButtonLayer.h"
 
 #include <gtest/gtest.h>
 

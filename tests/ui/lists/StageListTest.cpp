@@ -9,7 +9,7 @@
 #include "state/GameBallManager.h"
 #include "state/GameStageManager.h"
 #include "ui/PopupKit.h"
-#include "ui/ScrollButtonLayer.h"
+#include "ui/lists/ScrollButtonLayer.h"
 #include "ui/TopLayer.h"
 
 #include <map>

@@ -1,5 +1,5 @@
 // Intro: the consent popup for the ad partners' data use, its partner pages and the answer.
-#include "ui/Intro.h"
+#include "ui/front/Intro.h"
 
 #include "common/GameConfig.h"
 #include "common/OrvikCommon.h"

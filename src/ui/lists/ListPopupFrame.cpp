@@ -1,4 +1,4 @@
-#include "ui/ListPopupFrame.h"
+#include "ui/lists/ListPopupFrame.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/events/TouchBlocker.h"
@@ -6,7 +6,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "ui/GameHelper.h"
-#include "ui/ScrollLayer.h"
+#include "ui/lists/ScrollLayer.h"
 
 namespace ListPopupFrame {
 

@@ -10,9 +10,9 @@
 #include "state/MoneyManager.h"
 #include "state/RecordLists.h"
 #include "ui/GameHelper.h"
-#include "ui/HeroListParts.h"
-#include "ui/ListPopupFrame.h"
-#include "ui/Main.h"
+#include "ui/lists/HeroListParts.h"
+#include "ui/lists/ListPopupFrame.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
 
 using namespace HeroListParts;

@@ -15,10 +15,10 @@
 #include "state/RecordLists.h"
 #include "state/ScoreManager.h"
 #include "ui/GameHelper.h"
-#include "ui/ListPopupFrame.h"
-#include "ui/Main.h"
+#include "ui/lists/ListPopupFrame.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
-#include "ui/StageBlockList.h"
+#include "ui/lists/StageBlockList.h"
 
 #include <cmath>
 

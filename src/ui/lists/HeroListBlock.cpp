@@ -9,10 +9,10 @@
 #include "engine/scene/Sprite.h"
 #include "state/GameBallManager.h"
 #include "state/MoneyManager.h"
-#include "ui/HeroListParts.h"
-#include "ui/ListPopupFrame.h"
+#include "ui/lists/HeroListParts.h"
+#include "ui/lists/ListPopupFrame.h"
 #include "ui/PopupKit.h"
-#include "ui/ScrollButtonLayer.h"
+#include "ui/lists/ScrollButtonLayer.h"
 
 #include <string>
 

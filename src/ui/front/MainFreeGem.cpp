@@ -1,5 +1,5 @@
 // Main: the free-gem video button, ready or cooling, its tap and its one-second tick.
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 
 #include "common/OrvikCommon.h"
 #include "engine/actions/Actions.h"

@@ -1,4 +1,4 @@
-#include "ui/ScrollButtonLayer.h"
+#include "ui/lists/ScrollButtonLayer.h"
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"

@@ -12,11 +12,11 @@
 #include "state/AdManager.h"
 #include "state/RecordLists.h"
 #include "ui/GameHelper.h"
-#include "ui/ListPopupFrame.h"
-#include "ui/Main.h"
+#include "ui/lists/ListPopupFrame.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
-#include "ui/ScrollButtonLayer.h"
-#include "ui/StageBlockList.h"
+#include "ui/lists/ScrollButtonLayer.h"
+#include "ui/lists/StageBlockList.h"
 
 namespace {
 

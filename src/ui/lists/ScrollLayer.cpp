@@ -1,4 +1,4 @@
-#include "ui/ScrollLayer.h"
+#include "ui/lists/ScrollLayer.h"
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Create.h"

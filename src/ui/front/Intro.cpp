@@ -1,5 +1,5 @@
 // Intro: construction, the logo, the notice and the way on to the main scene.
-#include "ui/Intro.h"
+#include "ui/front/Intro.h"
 
 #include "common/GameConfig.h"
 #include "common/OrvikCommon.h"
@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Main: building the scene in its order, the day counter, the player id and the layer's lifetime.
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 
 #include "common/OrvikCommon.h"
 #include "data/GameBallData.h"

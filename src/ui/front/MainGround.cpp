@@ -1,6 +1,6 @@
 // Main: the scrolling stage background with the title, and the mid-ground with the pair, the ball,
 // the shield and the Start and shield buttons.
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 
 #include "common/OrvikCommon.h"
 #include "data/GameBallData.h"

@@ -1,6 +1,6 @@
 // Main: the one nudge of each entry (share, a pair to buy, review, then the button pointers) and the
 // idle-coin tutorial of the friends list.
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 
 #include "common/OrvikCommon.h"
 #include "data/GameHelperData.h"
@@ -11,7 +11,7 @@
 #include "state/GameStageManager.h"
 #include "state/ScoreManager.h"
 #include "ui/GameHelper.h"
-#include "ui/HeroListParts.h"
+#include "ui/lists/HeroListParts.h"
 #include "ui/PopupKit.h"
 
 #include <iterator>

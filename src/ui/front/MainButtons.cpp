@@ -1,5 +1,5 @@
 // Main: the four list buttons with their badges, Start, the shield purchase.
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 
 #include "common/OrvikCommon.h"
 #include "data/GameBallData.h"

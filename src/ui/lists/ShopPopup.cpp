@@ -12,10 +12,10 @@
 #include "state/GameBallManager.h"
 #include "state/GameHeroManager.h"
 #include "ui/GameHelper.h"
-#include "ui/ListPopupFrame.h"
-#include "ui/Main.h"
+#include "ui/lists/ListPopupFrame.h"
+#include "ui/front/Main.h"
 #include "ui/PopupKit.h"
-#include "ui/ScrollButtonLayer.h"
+#include "ui/lists/ScrollButtonLayer.h"
 
 #include <algorithm>
 #include <string>

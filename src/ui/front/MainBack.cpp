@@ -1,5 +1,5 @@
 // Main: the Back key, closing what is in front one step at a time, and the delayed list flag.
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"

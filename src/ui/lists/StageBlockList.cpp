@@ -1,4 +1,4 @@
-#include "ui/StageBlockList.h"
+#include "ui/lists/StageBlockList.h"
 
 #include "data/GameHelperData.h"
 #include "data/StageItem.h"
@@ -9,7 +9,7 @@
 #include "state/GameStageManager.h"
 #include "state/RecordLists.h"
 #include "ui/GameHelper.h"
-#include "ui/ListPopupFrame.h"
+#include "ui/lists/ListPopupFrame.h"
 #include "ui/PopupKit.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "ui/HeroListParts.h"
-#include "ui/ListPopupFrame.h"
+#include "ui/lists/HeroListParts.h"
+#include "ui/lists/ListPopupFrame.h"
 #include "ui/PopupKit.h"
 
 #include <string>
