@@ -69,21 +69,13 @@ void PlaceAtRight(engine::Node* button, const engine::Size& block, float margin)
 }
 }
 
-void GameHeroManager::MakeHeroBlock(engine::Sprite* block, HeroItem* item) {
-    if (!block || !item) return;
-    block->removeChildByTag(kTagBlockBg);
+namespace {
+
+// the pair's picture at the block's left, with its name (or "?????" while locked)
+void AddPortrait(engine::Sprite* bg, const HeroItem* item) {
+    const engine::Size size = bg->getContentSize();
     const int id = item->nHeroId;
     const bool open = item->bIsOpen;
-    const bool selected = id == GetSelectedHeroId();
-    GameBallManager* balls = GameBallManager::getInstance();
-    const bool ballOpen = balls->IsOpenBall(item->HERO_BALL);
-
-    engine::Sprite* bg = PopupKit::MakeSprite(selected ? "Popup_1_LineBg.png" : "Popup_1_Bg.png");
-    if (!bg) return;
-    bg->setPosition(0, 0);
-    block->addChild(bg, 0, kTagBlockBg);
-    const engine::Size size = bg->getContentSize();
-
     if (engine::Sprite* portrait = PopupKit::MakeSprite("Popup_CouplePic_" + std::to_string(id) + ".png")) {
         portrait->setPosition(3, size.height / 2 - portrait->getContentSize().height / 2);
         if (!open) portrait->setColor(kLockedPortrait);
@@ -95,15 +87,24 @@ void GameHeroManager::MakeHeroBlock(engine::Sprite* block, HeroItem* item) {
             portrait->addChild(label);
         }
     }
+}
 
+// the two characters with the ball and its shadow: walking and passing when the pair is open and
+// its ball too, dark and still while locked; false when one of their images is missing
+bool AddFigures(GameHeroManager* heroes, engine::Sprite* bg, const HeroItem* item) {
+    const engine::Size size = bg->getContentSize();
+    const int id = item->nHeroId;
+    const bool open = item->bIsOpen;
+    GameBallManager* balls = GameBallManager::getInstance();
+    const bool ballOpen = balls->IsOpenBall(item->HERO_BALL);
     // the two characters with the ball at A's feet and its shadow under it
-    const std::string prefixA = GetImageHeroA(id);
-    const std::string prefixB = GetImageHeroB(id);
+    const std::string prefixA = heroes->GetImageHeroA(id);
+    const std::string prefixB = heroes->GetImageHeroB(id);
     engine::Sprite* a = MakeFigure(prefixA + "1.png", kZFront, bg);
     engine::Sprite* b = MakeFigure(prefixB + "1.png", kZFront, bg);
     engine::Sprite* ball = MakeFigure(balls->GetImageBall(item->HERO_BALL), kZFront, bg);
     engine::Sprite* shadow = MakeFigure("Ball_Shadow.png", 1, bg);
-    if (!a || !b || !ball || !shadow) return;
+    if (!a || !b || !ball || !shadow) return false;
     const auto figureY = [&](const engine::Sprite* s) {
         return size.height / 2 - s->getContentSize().height * kFigureScale / 2;
     };
@@ -125,9 +126,9 @@ void GameHeroManager::MakeHeroBlock(engine::Sprite* block, HeroItem* item) {
         if (ballOpen) {
             // the ball flies to B and back, paying its floating coin at each end
             ball->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 360)));
-            ball->runAction(Forever({Pass(kPass), engine::CallFunc::create([this, ball, id] { AutoCoinAni(ball, id); }),
+            ball->runAction(Forever({Pass(kPass), engine::CallFunc::create([heroes, ball, id] { heroes->AutoCoinAni(ball, id); }),
                                      Pass(-kPass),
-                                     engine::CallFunc::create([this, ball, id] { AutoCoinAni2(ball, id); })}));
+                                     engine::CallFunc::create([heroes, ball, id] { heroes->AutoCoinAni2(ball, id); })}));
             shadow->runAction(Forever({Pass(kPass), Pass(-kPass)}));
             a->runAction(Forever({Kick(5), Kick(-5), engine::DelayTime::create(0.4f)}));
             b->runAction(Forever({engine::DelayTime::create(0.4f), Kick(5), Kick(-5)}));
@@ -138,7 +139,15 @@ void GameHeroManager::MakeHeroBlock(engine::Sprite* block, HeroItem* item) {
         ball->setPosition(size.width / 2 - 10, 27);
         shadow->setPosition(size.width / 2 - shadowSize.width * kFigureScale / 2 - 10, 10);
     }
+    return true;
+}
 
+// at the block's right: the selected mark, the select button, or the buy button with its price
+// and, when the wallet holds it, the affordable mark
+void AddBlockButton(GameHeroManager* heroes, engine::Sprite* bg, HeroItem* item, bool selected) {
+    const engine::Size size = bg->getContentSize();
+    const int id = item->nHeroId;
+    const bool open = item->bIsOpen;
     if (open && selected) {
         if (engine::Sprite* mark = PopupKit::MakeSprite("Popup_1_SelectBt.png")) {
             PlaceAtRight(mark, size, 8);
@@ -150,7 +159,7 @@ void GameHeroManager::MakeHeroBlock(engine::Sprite* block, HeroItem* item) {
         }
     } else if (open) {
         if (ScrollButtonLayer* button = ScrollButtonLayer::buttonWithFile("Popup_1_DoneBt.png", "Popup_1_DoneBt_t.png",
-                                                                          "Popup_1_DoneBt_t.png", this,
+                                                                          "Popup_1_DoneBt_t.png", heroes,
                                                                           &GameHeroManager::SelectHero)) {
             button->setTag(id);
             PlaceAtRight(button, size, 3);
@@ -161,7 +170,7 @@ void GameHeroManager::MakeHeroBlock(engine::Sprite* block, HeroItem* item) {
             }
         }
     } else if (ScrollButtonLayer* button = ScrollButtonLayer::buttonWithFile(
-                   "Popup_1_OrangeBt.png", "Popup_1_OrangeBt_t.png", "Popup_1_OrangeBt_t.png", this,
+                   "Popup_1_OrangeBt.png", "Popup_1_OrangeBt_t.png", "Popup_1_OrangeBt_t.png", heroes,
                    &GameHeroManager::BuyHero)) {
         button->setTag(id);
         PlaceAtRight(button, size, 3);
@@ -186,6 +195,21 @@ void GameHeroManager::MakeHeroBlock(engine::Sprite* block, HeroItem* item) {
                                                    kBuyBadgeRise);
         }
     }
+}
+
+} // namespace
+
+void GameHeroManager::MakeHeroBlock(engine::Sprite* block, HeroItem* item) {
+    if (!block || !item) return;
+    block->removeChildByTag(kTagBlockBg);
+    const bool selected = item->nHeroId == GetSelectedHeroId();
+    engine::Sprite* bg = PopupKit::MakeSprite(selected ? "Popup_1_LineBg.png" : "Popup_1_Bg.png");
+    if (!bg) return;
+    bg->setPosition(0, 0);
+    block->addChild(bg, 0, kTagBlockBg);
+    AddPortrait(bg, item);
+    if (!AddFigures(this, bg, item)) return;
+    AddBlockButton(this, bg, item, selected);
 }
 
 namespace {
