@@ -335,11 +335,91 @@ void paintRocks(PaintJob& job) {
 }
 
 // kind "bg_ground": the playing field up to the horizon; style=grass|moss|sand|lava
+// one tuft of a ground's style at (x, y), s its size, nearer the viewer as near01 goes to 1; pick
+// (0 to 1) chooses between its forms
+struct GroundTuft {
+    cairo_t* cr;
+    double x, y, s, near01, pick;
+    Rgba far, near, detail;
+};
+using GroundTuftPainter = void (*)(const GroundTuft&);
+
+void grassTuft(const GroundTuft& t) {
+    cairo_t* cr = t.cr;
+    const double dx = t.x, y = t.y, s = t.s, near01 = t.near01, pick = t.pick;
+    if (pick < 0.25) {
+        for (int k = 0; k < 5; ++k) circlePath(cr, dx + s * 0.9 * std::cos(k * 1.256), y + s * 0.9 * std::sin(k * 1.256), s * 0.55);
+        setColour(cr, pick < 0.12 ? Rgba{1, 1, 1, 0.95} : Rgba{1, 0.85, 0.3, 0.95});
+        cairo_fill(cr);
+        circlePath(cr, dx, y, s * 0.4);
+        setColour(cr, {1, 0.6, 0.2, 1});
+        cairo_fill(cr);
+    } else {
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, dx + k * s * 0.6, y);
+            cairo_line_to(cr, dx + k * s * 1.1, y - s * 1.6);
+        }
+        setColour(cr, withAlpha(darken(t.near, 0.2), 0.8));
+        cairo_set_line_width(cr, 0.6 + near01 * 0.8);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+}
+
+void mossTuft(const GroundTuft& t) {
+    circlePath(t.cr, t.x, t.y, t.s * (t.pick < 0.3 ? 0.6 : 0.35));
+    setColour(t.cr, t.pick < 0.3 ? withAlpha(t.detail, 0.9) : Rgba{1, 1, 1, 0.15});
+    cairo_fill(t.cr);
+}
+
+void sandTuft(const GroundTuft& t) {
+    cairo_t* cr = t.cr;
+    const double dx = t.x, y = t.y, s = t.s;
+    if (t.pick < 0.3) {
+        ellipsePath(cr, dx, y, s * 1.3, s * 0.7);
+        paintShaded(cr, t.detail, 0.8);
+    } else {
+        cairo_move_to(cr, dx - s * 2, y);
+        cairo_curve_to(cr, dx - s, y - s * 0.5, dx + s, y - s * 0.5, dx + s * 2, y);
+        setColour(cr, withAlpha(darken(t.far, 0.15), 0.5));
+        cairo_set_line_width(cr, 0.9);
+        cairo_stroke(cr);
+    }
+}
+
+void lavaTuft(const GroundTuft& t) {
+    cairo_t* cr = t.cr;
+    const double dx = t.x, y = t.y, s = t.s, near01 = t.near01;
+    cairo_move_to(cr, dx - s * 2.5, y);
+    cairo_line_to(cr, dx - s * 0.5, y - s * 0.4);
+    cairo_line_to(cr, dx + s * 0.8, y + s * 0.3);
+    cairo_line_to(cr, dx + s * 2.5, y - s * 0.2);
+    setColour(cr, withAlpha(t.detail, 0.6));
+    cairo_set_line_width(cr, 3 + near01 * 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    setColour(cr, {1, 0.85, 0.3, 0.9});
+    cairo_set_line_width(cr, 1 + near01);
+    cairo_stroke(cr);
+}
+
+// the painters by style; a style not in the table is lava's
+GroundTuftPainter groundTuftPainter(const std::string& style) {
+    static const struct {
+        const char* style;
+        GroundTuftPainter paint;
+    } kPainters[] = {{"grass", grassTuft}, {"moss", mossTuft}, {"sand", sandTuft}, {"lava", lavaTuft}};
+    for (const auto& row : kPainters)
+        if (style == row.style) return row.paint;
+    return lavaTuft;
+}
+
 void paintGround(PaintJob& job) {
     cairo_t* cr = job.cr;
     const double w = job.p.width(), h = job.p.height();
     auto rng = seeded(job.p);
     const std::string style = job.p.choice("style", {"grass", "moss", "sand", "lava"});
+    const GroundTuftPainter tuft = groundTuftPainter(style);
     const Rgba far = job.p.colour("far", {0.55, 0.82, 0.4, 1});
     const Rgba near = job.p.colour("near", {0.35, 0.65, 0.3, 1});
     const Rgba detail = job.p.colour("detail", lighten(far, 0.3));
@@ -372,52 +452,7 @@ void paintGround(PaintJob& job) {
         const double x = ux(rng), yUp = uy(rng), y = h - yUp, near01 = 1 - yUp / horizon, s = 2 + near01 * 4;
         const double pick = u(rng);
         wrapped(x, w, [&](double dx) {
-            if (style == "grass") {
-                if (pick < 0.25) {
-                    for (int k = 0; k < 5; ++k) circlePath(cr, dx + s * 0.9 * std::cos(k * 1.256), y + s * 0.9 * std::sin(k * 1.256), s * 0.55);
-                    setColour(cr, pick < 0.12 ? Rgba{1, 1, 1, 0.95} : Rgba{1, 0.85, 0.3, 0.95});
-                    cairo_fill(cr);
-                    circlePath(cr, dx, y, s * 0.4);
-                    setColour(cr, {1, 0.6, 0.2, 1});
-                    cairo_fill(cr);
-                } else {
-                    for (int k = -1; k <= 1; ++k) {
-                        cairo_move_to(cr, dx + k * s * 0.6, y);
-                        cairo_line_to(cr, dx + k * s * 1.1, y - s * 1.6);
-                    }
-                    setColour(cr, withAlpha(darken(near, 0.2), 0.8));
-                    cairo_set_line_width(cr, 0.6 + near01 * 0.8);
-                    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-                    cairo_stroke(cr);
-                }
-            } else if (style == "moss") {
-                circlePath(cr, dx, y, s * (pick < 0.3 ? 0.6 : 0.35));
-                setColour(cr, pick < 0.3 ? withAlpha(detail, 0.9) : Rgba{1, 1, 1, 0.15});
-                cairo_fill(cr);
-            } else if (style == "sand") {
-                if (pick < 0.3) {
-                    ellipsePath(cr, dx, y, s * 1.3, s * 0.7);
-                    paintShaded(cr, detail, 0.8);
-                } else {
-                    cairo_move_to(cr, dx - s * 2, y);
-                    cairo_curve_to(cr, dx - s, y - s * 0.5, dx + s, y - s * 0.5, dx + s * 2, y);
-                    setColour(cr, withAlpha(darken(far, 0.15), 0.5));
-                    cairo_set_line_width(cr, 0.9);
-                    cairo_stroke(cr);
-                }
-            } else {
-                cairo_move_to(cr, dx - s * 2.5, y);
-                cairo_line_to(cr, dx - s * 0.5, y - s * 0.4);
-                cairo_line_to(cr, dx + s * 0.8, y + s * 0.3);
-                cairo_line_to(cr, dx + s * 2.5, y - s * 0.2);
-                setColour(cr, withAlpha(detail, 0.6));
-                cairo_set_line_width(cr, 3 + near01 * 3);
-                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-                cairo_stroke_preserve(cr);
-                setColour(cr, {1, 0.85, 0.3, 0.9});
-                cairo_set_line_width(cr, 1 + near01);
-                cairo_stroke(cr);
-            }
+            tuft({cr, dx, y, s, near01, pick, far, near, detail});
         });
     }
     cairo_restore(cr);
