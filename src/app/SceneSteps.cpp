@@ -7,7 +7,7 @@
 #include "state/GameHeroManager.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 
 void SceneSteps::Reset() {
     gameOver = [](Game* game) { if (game) game->DoGameOver(); };

@@ -11,7 +11,7 @@
 #include "state/ManagerSupport.h"
 #include "state/MoneyManager.h"
 #include "ui/GameHelper.h"
-#include "ui/Main.h"
+#include "ui/front/Main.h"
 #include "ui/SceneSteps.h"
 
 namespace {

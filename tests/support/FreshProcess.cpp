@@ -8,7 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "platform/AdManager.h"
+#include "state/AdManager.h"
 #include "state/GameBallManager.h"
 #include "state/GameHeroManager.h"
 #include "state/GameStageManager.h"
