@@ -51,6 +51,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         };
         double n = 0;
         if (arg == "--headless") o.headless = true;
+        else if (arg == "--fixed-steps") o.fixedSteps = true;
         else if (arg == "--autoplay") o.autoplay = true;
         else if (arg == "--log-host") o.logHost = true;
         else if (arg == "--verbose") o.verbose = true;
@@ -91,6 +92,8 @@ std::string CommandLineHelp(const std::string& program) {
            "Quorvel: pass the ball, dodge the stream, keep the gauge up.\n"
            "\n"
            "  --headless          run without a window (draws only the frames it captures)\n"
+           "  --fixed-steps       in a window too, every frame is 1/60 s of game time and clock, as\n"
+           "                      headless, so a scripted session repeats there\n"
            "  --data-dir DIR      keep saves and other written files in DIR\n"
            "  --lang CODE         language, e.g. en or ko (default: from the locale)\n"
            "  --country CODE      country, e.g. US or DE (default: from the locale)\n"

@@ -9,6 +9,7 @@
 
 struct CommandLine {
     bool                    headless = false;
+    bool                    fixedSteps = false;  // in a window, every frame 1/60 s of game time as headless
     std::string             dataDir;            // the writable folder; empty: the default one
     std::string             language;           // empty: from the locale
     std::string             country;

@@ -1,6 +1,7 @@
 // quorvel — the game on a desktop: a window, or headless for checks and demos.
 #include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
+#include "app/FrameLoop.h"
 #include "app/GameApp.h"
 #include "app/GameEnvironment.h"
 #include "app/InputScript.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
 
     // --- start the platform ----------------------------------------------------------------------
     engine::PlatformConfig platformConfig = GamePlatformConfig(options.headless);
+    platformConfig.fixedSteps = options.fixedSteps;
     platformConfig.iconPath = BuiltAssetDir() + "/hd/game_icon.png";
     engine::SdlPlatform platform(platformConfig);
     if (!platform.open())
@@ -164,9 +166,10 @@ int main(int argc, char** argv) {
     ProgramControls controls(platform);
     AutoplayBot bot(seed);
     double lastStep = 0;
-    while (!platform.isQuitting()) {
+    const auto turn = [&]() -> bool {
+        if (platform.isQuitting()) return false;
         const double now = platform.gameTime();
-        if (options.seconds && now + kSlack >= *options.seconds) break;
+        if (options.seconds && now + kSlack >= *options.seconds) return false;
         if (recording) recorder.BeginTurn(now, platform.isInBackground());
         if (script) script->Advance(now, controls);
         if (options.autoplay && !platform.isInBackground()) bot.Advance(now - lastStep, controls);
@@ -174,19 +177,22 @@ int main(int argc, char** argv) {
         if (recording) recorder.BeforeFrame(platform.isInBackground());
         const bool going = platform.step();
         if (recording) recorder.AfterFrame(platform.isInBackground());
-        if (!going) break;
-    }
-    std::string recordError;
-    const bool recordWritten = !recording || recorder.Finish(platform.gameTime(), recordError);
+        return going;
+    };
 
     // --- leave: the last frame, then through the background handler so nothing is lost ------------
-    const bool shotWritten = options.screenshot.empty() || platform.saveFrame(options.screenshot);
-    platform.enterBackground();
-    if (!recordWritten) return Failed(program, recordError, false);
-    if (!shotWritten) return Failed(program, "cannot write the screenshot " + options.screenshot, false);
-    // the last save is what the next start finds: say so when it did not land
-    if (const int error = GameData::getInstance()->GetSaveError())
-        return Failed(program, "progress could not be saved in " + engine::FileUtils::shared().getWritablePath() +
-                                   ": " + std::strerror(error), !options.headless);
-    return kExitOk;
+    const auto leave = [&]() -> int {
+        std::string recordError;
+        const bool recordWritten = !recording || recorder.Finish(platform.gameTime(), recordError);
+        const bool shotWritten = options.screenshot.empty() || platform.saveFrame(options.screenshot);
+        platform.enterBackground();
+        if (!recordWritten) return Failed(program, recordError, false);
+        if (!shotWritten) return Failed(program, "cannot write the screenshot " + options.screenshot, false);
+        // the last save is what the next start finds: say so when it did not land
+        if (const int error = GameData::getInstance()->GetSaveError())
+            return Failed(program, "progress could not be saved in " + engine::FileUtils::shared().getWritablePath() +
+                                       ": " + std::strerror(error), !options.headless);
+        return kExitOk;
+    };
+    return RunFrames(controls, turn, leave);
 }

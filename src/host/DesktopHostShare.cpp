@@ -6,6 +6,9 @@
 #include "engine/base/Log.h"
 #include "engine/store/FileUtils.h"
 #include "host/HostArgs.h"
+#ifdef __EMSCRIPTEN__
+#include "host/DesktopHostWeb.h"
+#endif
 
 #include <charconv>
 #include <climits>
@@ -80,5 +83,10 @@ std::optional<std::string> DesktopHost::Share(const Args& args) {
         engine::log("host: share image %s is not a readable file, text only", image.c_str());
     }
     RemoveOldShares(folder, number);
+#ifdef __EMSCRIPTEN__
+    // in a page the browser's share sheet takes the kept copy
+    const std::filesystem::path kept = folder / (stem + ".png");
+    WebShare(TextArg(args, 0), std::filesystem::exists(kept, error) ? kept.string() : std::string());
+#endif
     return Done();
 }

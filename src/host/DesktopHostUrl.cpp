@@ -3,6 +3,9 @@
 
 #include "engine/base/Log.h"
 #include "host/HostArgs.h"
+#ifdef __EMSCRIPTEN__
+#include "host/DesktopHostWeb.h"
+#endif
 
 #include <cctype>
 #include <sys/wait.h>
@@ -20,6 +23,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 // runs xdg-open detached: the middle child exits at once, so no zombie is left and the game never waits
 // (argv is built before fork: the children only call what is safe after fork in a threaded program)
 void Launch(const std::string& address) {
+#ifdef __EMSCRIPTEN__
+    WebOpenAddress(address);   // in a page: a new tab
+#else
     std::string program = "xdg-open";
     std::string argument = address;
     char* const argv[] = {program.data(), argument.data(), nullptr};
@@ -37,6 +43,7 @@ void Launch(const std::string& address) {
     }
     int status = 0;
     waitpid(child, &status, 0);
+#endif
 }
 
 } // namespace

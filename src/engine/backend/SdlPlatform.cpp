@@ -345,8 +345,13 @@ void SdlPlatform::handleEvent(const SDL_Event& event) {
 
 double SdlPlatform::waitForFrame(double interval) const {
     const Clock& clock = Clock::shared();
+#ifdef __EMSCRIPTEN__
+    // a page's frames come when the browser draws: waiting here would only block it
+    static_cast<void>(interval);
+#else
     const double left = lastReal_ + interval - clock.realSeconds();
     if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+#endif
     return clock.realSeconds();
 }
 
@@ -361,7 +366,7 @@ bool SdlPlatform::step() {
     Director* director = Director::getInstance();
     // headless: game time alone, so a run repeats exactly
     double wall = kHeadlessStep, dt = kHeadlessStep;
-    if (!config_.headless) {
+    if (!config_.headless && !config_.fixedSteps) {
         // a window: the clock takes all the real time that passed (a system sleep, a stopped
         // process, a stall), the frame step only its capped share
         const double real = waitForFrame(director->getAnimationInterval());

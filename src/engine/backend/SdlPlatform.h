@@ -33,6 +33,7 @@ class SdlGraphics;
 // the program's: its window's title, the design size its scenes are laid out in
 struct PlatformConfig {
     bool                headless = false;
+    bool                fixedSteps = false;                     // a window stepping as headless: 1/60 s a frame
     Size                designSize;
     float               contentScale = 2;
     std::string         title;
