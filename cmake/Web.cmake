@@ -30,7 +30,8 @@ target_link_libraries(quorvel PRIVATE
   ${QUORVEL_WEB_SDL2_image} ${QUORVEL_WEB_SDL2_mixer} ${QUORVEL_WEB_SDL2_ttf} ${QUORVEL_WEB_freetype}
   ${QUORVEL_WEB_SDL2} ${QUORVEL_WEB_cjson} ${QUORVEL_WEB_tinyxml2} ${QUORVEL_WEB_z})
 
-set(quorvel_web_exports _main _quorvel_web_background _quorvel_web_foreground _quorvel_web_back)
+set(quorvel_web_exports _main _quorvel_web_background _quorvel_web_foreground _quorvel_web_back
+                        _quorvel_web_game_time _quorvel_web_scene _quorvel_web_fast_forward _quorvel_web_turns)
 string(REPLACE ";" "," quorvel_web_exports "${quorvel_web_exports}")
 target_link_options(quorvel PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728

@@ -15,14 +15,16 @@ const TYPES = {
 // what gzip makes smaller; PNGs are compressed already
 const COMPRESSED = new Set(['.html', '.js', '.mjs', '.wasm', '.data', '.json', '.webmanifest', '.txt']);
 
-export function serve({root, port = 0, host = '127.0.0.1'}) {
+export function serve({root, port = 0, host = '127.0.0.1', extra = {}}) {
   const folder = resolve(root);
   const packed = new Map();   // path -> {mtime, body}
   const server = createServer(async (request, response) => {
     try {
       const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-      let file = normalize(join(folder, path));
-      if (file !== folder && !file.startsWith(folder + sep)) throw Object.assign(new Error('outside'), {code: 'ENOENT'});
+      // files served beside the site by name (the tests' input scripts)
+      let file = Object.hasOwn(extra, path.slice(1)) ? extra[path.slice(1)] : normalize(join(folder, path));
+      if (file !== extra[path.slice(1)] && file !== folder && !file.startsWith(folder + sep))
+        throw Object.assign(new Error('outside'), {code: 'ENOENT'});
       let info = await stat(file);
       if (info.isDirectory()) {
         file = join(file, 'index.html');

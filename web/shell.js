@@ -174,8 +174,8 @@
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     },
-    // the rewarded video: a cover over the game for its seconds, taking every tap
-    showVideo(seconds) {
+    // the rewarded video: a cover over the game while it plays, taking every tap (0: it is over)
+    video(secondsLeft) {
       if (!videoCover) {
         videoCover = document.createElement('div');
         videoCover.id = 'video';
@@ -183,18 +183,8 @@
           'background:rgba(0,0,0,0.85);color:#fff;font:bold 22px sans-serif;touch-action:none;z-index:2';
         document.body.appendChild(videoCover);
       }
-      const ends = performance.now() + seconds * 1000;
-      videoCover.hidden = false;
-      const tick = () => {
-        const left = Math.ceil((ends - performance.now()) / 1000);
-        if (left <= 0) {
-          videoCover.hidden = true;
-          return;
-        }
-        videoCover.textContent = '▶ ' + left;
-        setTimeout(tick, 100);
-      };
-      tick();
+      videoCover.hidden = !(secondsLeft > 0);
+      videoCover.textContent = '▶ ' + secondsLeft;
     },
     ended() {
       say('The game has closed. Reload the page to play again.', true);
@@ -237,6 +227,8 @@
         if (loaded) fill.style.width = (100 * Number(loaded[1]) / Number(loaded[2])).toFixed(1) + '%';
       },
       onRuntimeInitialized() {
+        if (query.has('fast') && args.includes('--fixed-steps'))
+          Module._quorvel_web_fast_forward(Number(query.get('fast')) || 0);
         fill.style.width = '100%';
         cover.hidden = true;
         watchPage();

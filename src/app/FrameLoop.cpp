@@ -1,7 +1,11 @@
 #include "app/FrameLoop.h"
 
 #include "app/ProgramControls.h"
+#include "engine/backend/SdlPlatform.h"
+#include "host/DesktopHost.h"
+#include "ui/GameHelper.h"
 
+#include <cmath>
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
@@ -12,9 +16,11 @@ namespace {
 
 // what the browser's frames run; main's own state, which these refer to, stays for the page's life
 struct PageLoop {
+    engine::SdlPlatform*    platform = nullptr;
     ProgramControls*        controls = nullptr;
     std::function<bool()>   turn;
     std::function<int()>    leave;
+    int                     turnsPerFrame = 1;
     bool                    over = false;
 };
 
@@ -23,13 +29,40 @@ PageLoop& Page() {
     return page;
 }
 
-void Frame() {
+// the rewarded video covers the page while the host plays it, on the game's clock: the page's
+// cover follows it after every batch of turns, its whole seconds left
+void CoverForVideo() {
+    const DesktopHost* host = DesktopHost::Installed();
+    const std::optional<VideoProgress> playing = host ? host->videoPlaying() : std::nullopt;
+    const double left = playing ? std::ceil(playing->length - playing->elapsed) : 0;
+    static double shown = 0;
+    if (left == shown) return;
+    shown = left;
+    EM_ASM({ Module.quorvelHost.video($0); }, left);
+}
+
+// up to `count` turns now, the last of them drawn (the browser shows no other); false once the
+// session is over, which then leaves
+bool Turns(int count) {
     PageLoop& page = Page();
-    if (page.over || page.turn()) return;
+    if (page.over) return false;
+    bool going = true;
+    for (int i = 0; i < count && going; ++i) {
+        page.platform->setDrawing(i + 1 == count);
+        going = page.turn();
+    }
+    page.platform->setDrawing(true);
+    CoverForVideo();
+    if (going) return true;
     page.over = true;
     emscripten_cancel_main_loop();
     page.leave();
     EM_ASM({ if (Module.quorvelHost) Module.quorvelHost.ended(); });
+    return false;
+}
+
+void Frame() {
+    if (Page().turnsPerFrame > 0) Turns(Page().turnsPerFrame);
 }
 
 } // namespace
@@ -45,10 +78,27 @@ EMSCRIPTEN_KEEPALIVE void quorvel_web_foreground() {
 EMSCRIPTEN_KEEPALIVE void quorvel_web_back() {
     if (Page().controls && !Page().over) Page().controls->Back();
 }
+// a session stepped by fixed steps may run several of them a frame (the page's ?fast=N), or none:
+// then whoever drives the page (a test) runs them, with input between them at exact game times
+EMSCRIPTEN_KEEPALIVE void quorvel_web_fast_forward(int turns) {
+    Page().turnsPerFrame = turns < 0 ? 0 : turns > 64 ? 64 : turns;
+}
+EMSCRIPTEN_KEEPALIVE int quorvel_web_turns(int count) { return Turns(count) ? 1 : 0; }
+// where the game is, for the page's tests and figures: its game time, whether the main scene is
+// up and whether a popup is open over it
+EMSCRIPTEN_KEEPALIVE double quorvel_web_game_time() { return Page().platform ? Page().platform->gameTime() : -1; }
+EMSCRIPTEN_KEEPALIVE int quorvel_web_scene() {
+    const GameHelper* helper = GameHelper::getInstance();
+    const int scene = helper->bInGame ? 2 : helper->bInMain && helper->pMainScene ? 1 : 0;
+    const int popup = helper->bPopupOpen || helper->bListPopupOpen ? 4 : 0;
+    return scene | popup;
+}
 }
 
-int RunFrames(ProgramControls& controls, std::function<bool()> turn, std::function<int()> leave) {
+int RunFrames(engine::SdlPlatform& platform, ProgramControls& controls, std::function<bool()> turn,
+              std::function<int()> leave) {
     PageLoop& page = Page();
+    page.platform = &platform;
     page.controls = &controls;
     page.turn = std::move(turn);
     page.leave = std::move(leave);
@@ -60,7 +110,7 @@ int RunFrames(ProgramControls& controls, std::function<bool()> turn, std::functi
 
 #else
 
-int RunFrames(ProgramControls&, std::function<bool()> turn, std::function<int()> leave) {
+int RunFrames(engine::SdlPlatform&, ProgramControls&, std::function<bool()> turn, std::function<int()> leave) {
     while (turn()) {}
     return leave();
 }

@@ -6,8 +6,11 @@
 #include <functional>
 
 class ProgramControls;
+namespace engine {
+class SdlPlatform;
+}
 
 // runs turn until it answers false, then leave, whose answer is the exit code. In a page this
 // returns at once, and the turns go on from the browser's frames.
-int                         RunFrames(ProgramControls& controls, std::function<bool()> turn,
-                                      std::function<int()> leave);
+int                         RunFrames(engine::SdlPlatform& platform, ProgramControls& controls,
+                                      std::function<bool()> turn, std::function<int()> leave);

@@ -194,5 +194,5 @@ int main(int argc, char** argv) {
                                        ": " + std::strerror(error), !options.headless);
         return kExitOk;
     };
-    return RunFrames(controls, turn, leave);
+    return RunFrames(platform, controls, turn, leave);
 }

@@ -14,16 +14,10 @@ EM_JS(void, PageShare, (const char* text, const char* imagePath), {
     Module.quorvelHost.share(UTF8ToString(text), UTF8ToString(imagePath));
 });
 
-EM_JS(void, PageShowVideo, (double seconds), {
-    Module.quorvelHost.showVideo(seconds);
-});
-
 } // namespace
 
 void WebOpenAddress(const std::string& address) { PageOpenAddress(address.c_str()); }
 
 void WebShare(const std::string& text, const std::string& imagePath) { PageShare(text.c_str(), imagePath.c_str()); }
-
-void WebShowVideo(double seconds) { PageShowVideo(seconds); }
 
 #endif

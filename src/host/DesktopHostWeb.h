@@ -9,5 +9,3 @@ void                        WebOpenAddress(const std::string& address);
 // the share sheet with the text and the picture at imagePath (in the page's files), where the
 // browser has one; otherwise the picture is offered as a download
 void                        WebShare(const std::string& text, const std::string& imagePath);
-// the rewarded video's cover over the game, for its seconds
-void                        WebShowVideo(double seconds);

@@ -1,5 +1,6 @@
 #include "engine/backend/SdlGraphics.h"
 
+#include "engine/base/Beside.h"
 #include "engine/system/HeapMemory.h"
 #include "engine/image/PngWriter.h"
 #include "engine/backend/SdlTexture.h"
@@ -404,7 +405,7 @@ void SdlGraphics::drawFrame(Scene* scene) {
         }
         const int w = screen_->getPixelWidth(), h = screen_->getPixelHeight();
         std::future<bool> written =
-            std::async(std::launch::async, [rgba, w, h, path = capture.path] { return writePNG(*rgba, w, h, path); });
+            runBeside([rgba, w, h, path = capture.path] { return writePNG(*rgba, w, h, path); });
         writing_.push_back({std::move(capture), std::move(written)});
     }
 }

@@ -139,7 +139,7 @@ bool SdlPlatform::open() {
         // brings its answer, so a run repeats exactly
         graphics_->deliverCaptures(config_.headless);
         // headless runs draw only the frames someone looks at
-        if (!config_.headless || drawRequested_ || graphics_->hasPendingCaptures()) {
+        if ((!config_.headless && drawing_) || drawRequested_ || graphics_->hasPendingCaptures()) {
             drawRequested_ = false;
             graphics_->drawFrame(scene);
             present();

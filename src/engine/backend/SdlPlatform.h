@@ -76,6 +76,7 @@ public:
     static void         showErrorBox(const std::string& title, const std::string& message);
     void                drawNextFrame() { drawRequested_ = true; }   // headless: draw the next step
     void                toggleFullscreen();                     // the window's F11 and Alt+Enter
+    void                setDrawing(bool on) { drawing_ = on; }  // a window: off, steps draw only as headless ones
 
     // reading
     bool                isHeadless() const { return config_.headless; }
@@ -113,6 +114,7 @@ private:
     bool                quitting_ = false;
     bool                background_ = false;
     bool                drawRequested_ = false;
+    bool                drawing_ = true;
     uint64_t            removalsSeen_ = 0;                      // of unused images, as of the last step
 };
 

@@ -1,5 +1,6 @@
 #include "engine/image/PngWriter.h"
 
+#include "engine/base/Beside.h"
 #include "engine/image/RunDeflate.h"
 #include "engine/store/AtomicFile.h"
 
@@ -83,8 +84,9 @@ bool writeRgbaPng(const std::string& path, const uint8_t* rgba, int width, int h
     const int parts = std::clamp(height / kRowsPerPart, 1, kMostParts);
     std::vector<std::future<Part>> later;
     for (int i = 1; i < parts; ++i)
-        later.push_back(std::async(std::launch::async, deflateRows, rgba, stride, height * i / parts,
-                                   height * (i + 1) / parts, i == parts - 1));
+        later.push_back(runBeside([=] {
+            return deflateRows(rgba, stride, height * i / parts, height * (i + 1) / parts, i == parts - 1);
+        }));
     std::vector<Part> done;
     done.push_back(deflateRows(rgba, stride, 0, height / parts, parts == 1));
     for (std::future<Part>& part : later) done.push_back(part.get());
