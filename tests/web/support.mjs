@@ -57,8 +57,15 @@ export function watchConsole(page) {
   return errors;
 }
 
+// a page in a context of its own: storage, offline copy and locks start empty
 export async function phonePage(browser) {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const close = page.close.bind(page);
+  page.close = async () => {
+    await close();
+    await context.close();
+  };
   await page.setViewport(PHONE);
   return page;
 }
@@ -174,3 +181,43 @@ export function sessionFile(name) {
 }
 
 export {execFileSync};
+
+// how far apart two PNGs are, decoded by the browser: the share of pixels whose channels differ by
+// more than `near`, and the mean difference per channel; null when their sizes differ
+export async function pictureDistance(page, first, second, near = 24) {
+  return page.evaluate(async (a, b, near) => {
+    const pixels = async (base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
+                                             {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return {w: bitmap.width, h: bitmap.height, data: context.getImageData(0, 0, bitmap.width, bitmap.height).data};
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.w !== y.w || x.h !== y.h) return null;
+    let far = 0, sum = 0;
+    for (let i = 0; i < x.data.length; i += 4) {
+      let most = 0;
+      for (let c = 0; c < 3; ++c) {
+        const d = Math.abs(x.data[i + c] - y.data[i + c]);
+        sum += d;
+        most = Math.max(most, d);
+      }
+      if (most > near) ++far;
+    }
+    const count = x.data.length / 4;
+    return {far: far / count, mean: sum / (count * 3), width: x.w, height: x.h};
+  }, first.toString('base64'), second.toString('base64'), near);
+}
+
+// runs a held page's turns until its session is over (the script quits); the game time then
+export async function runToEnd(page, most) {
+  for (;;) {
+    const going = await page.evaluate(() => Module._quorvel_web_turns(600));
+    const now = await status(page);
+    if (!going) return now;
+    if (now.time > most) throw new Error(`the session went on past ${most} s`);
+  }
+}

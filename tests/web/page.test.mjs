@@ -1,0 +1,111 @@
+// The page around the game: a tap under an open popup reaches nothing; a second tab on the game
+// says it is open elsewhere; a browser without WebGL is told so; after the first visit the game
+// starts and plays with the network cut.
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import * as web from './support.mjs';
+
+// a fresh install in the United States: the intro goes on to the main scene by itself
+const FRESH = '?seed=3&time=1767225600&lang=en&country=US&fixed-steps&fast=0';
+const SETTINGS = [373, 679], OK = [197, 349], START = [197, 239];
+
+let site, browser;
+before(async () => {
+  site = await web.serveSite();
+  browser = await web.launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+async function freshMain(page) {
+  await page.goto(site.url + FRESH);
+  await web.started(page);
+  const at = await web.runTo(page, 9.3);
+  assert.equal(at.scene, web.MAIN, 'the main scene, with no popup');
+  return at;
+}
+
+async function tapAndRun(page, [x, y], seconds) {
+  await web.touch(page, x, y);
+  return web.runTo(page, (await web.status(page)).time + seconds);
+}
+
+test('a tap under an open popup reaches nothing', async () => {
+  const page = await web.phonePage(browser);
+  const errors = web.watchConsole(page);
+  try {
+    await freshMain(page);
+    assert.equal((await tapAndRun(page, SETTINGS, 0.5)).scene, web.MAIN | web.POPUP, 'the settings opened');
+    // Start lies under the open settings, outside its panel
+    const under = await tapAndRun(page, START, 2);
+    assert.equal(under.scene, web.MAIN | web.POPUP, 'the tap on Start under the popup did nothing');
+    // closed, the same tap starts a run: it was on Start
+    assert.equal((await tapAndRun(page, OK, 1)).scene, web.MAIN, 'OK closed the settings');
+    assert.ok((await tapAndRun(page, START, 2)).scene & web.GAME, 'Start began a run');
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('a second tab on the game says the game is open elsewhere', async () => {
+  const first = await web.phonePage(browser);
+  try {
+    await first.goto(site.url + FRESH);
+    await web.started(first);
+    const second = await first.browserContext().newPage();
+    await second.setViewport(web.PHONE);
+    await second.goto(site.url + FRESH);
+    await second.waitForFunction(() => !document.getElementById('cover').hidden &&
+                                       /open in another tab/.test(document.getElementById('message').textContent),
+                                 {timeout: 30000});
+    assert.equal((await web.status(second)).time, -1, 'the second tab did not start the game');
+    await second.close();
+  } finally {
+    await first.close();
+  }
+});
+
+test('a browser without WebGL is told why the game cannot run', async () => {
+  const plain = await web.launchBrowser(['--disable-3d-apis']);
+  try {
+    const page = await plain.newPage();
+    await page.goto(site.url);
+    await page.waitForFunction(() => /no WebGL/.test(document.getElementById('message').textContent), {timeout: 30000});
+    assert.equal(await page.evaluate(() => typeof window.Module), 'undefined', 'the program was not loaded');
+  } finally {
+    await plain.close();
+  }
+});
+
+test('after the first visit the game starts and plays with the network cut', async () => {
+  const own = await web.serveSite();
+  const page = await web.phonePage(browser);
+  const errors = web.watchConsole(page);
+  try {
+    await page.goto(own.url + FRESH);
+    await web.started(page);
+    // the offline copy is whole once the worker is active
+    const kept = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      while (registration.active.state !== 'activated') await new Promise((r) => setTimeout(r, 50));
+      const names = await caches.keys();
+      const cache = await caches.open(names.find((n) => n.startsWith('quorvel-')));
+      return (await cache.keys()).map((request) => new URL(request.url).pathname);
+    });
+    for (const file of ['/', '/quorvel.js', '/quorvel.wasm', '/quorvel.data', '/shell.js', '/manifest.webmanifest'])
+      assert.ok(kept.includes(file), `${file} is kept offline`);
+    await own.close();
+    await page.setOfflineMode(true);
+    await page.reload();
+    await web.started(page);
+    await web.runTo(page, 9.3);
+    assert.ok((await tapAndRun(page, START, 2)).scene & web.GAME, 'Start began a run with no network');
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+    await own.close();
+  }
+});
