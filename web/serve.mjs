@@ -31,7 +31,15 @@ export function serve({root, port = 0, host = '127.0.0.1', extra = {}}) {
         info = await stat(file);
       }
       const type = extname(file);
-      const headers = {'Content-Type': TYPES[type] || 'application/octet-stream', 'Cache-Control': 'no-cache'};
+      // asked again (no-cache), an unchanged file costs a short answer
+      const tag = `W/"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+      const headers = {'Content-Type': TYPES[type] || 'application/octet-stream', 'Cache-Control': 'no-cache',
+                       'ETag': tag};
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, headers);
+        response.end();
+        return;
+      }
       let body;
       if (COMPRESSED.has(type) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         let kept = packed.get(file);
