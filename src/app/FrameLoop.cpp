@@ -90,7 +90,7 @@ EMSCRIPTEN_KEEPALIVE double quorvel_web_game_time() { return Page().platform ? P
 EMSCRIPTEN_KEEPALIVE int quorvel_web_scene() {
     const GameHelper* helper = GameHelper::getInstance();
     const int scene = helper->bInGame ? 2 : helper->bInMain && helper->pMainScene ? 1 : 0;
-    const int popup = helper->bPopupOpen || helper->bListPopupOpen ? 4 : 0;
+    const int popup = helper->bPopupOpen || helper->bListPopupOpen || helper->bPausePopup ? 4 : 0;
     return scene | popup;
 }
 }

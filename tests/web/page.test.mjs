@@ -50,6 +50,34 @@ test('a tap under an open popup reaches nothing', async () => {
   }
 });
 
+test('the browser\'s back gesture is Back, and turning the phone keeps the game in place', async () => {
+  const page = await web.phonePage(browser);
+  const errors = web.watchConsole(page);
+  try {
+    await freshMain(page);
+    // Back on the main scene asks whether to leave
+    await page.evaluate(() => history.back());
+    await page.waitForFunction(() => history.state && history.state.quorvel);   // given back for the next one
+    assert.equal((await web.runTo(page, 10)).scene, web.MAIN | web.POPUP, 'the back gesture opened the quit question');
+    await page.keyboard.press('Escape');
+    assert.equal((await web.runTo(page, 10.5)).scene, web.MAIN, 'Escape, Back again, closed it');
+    // landscape: the design keeps its shape, with bars at the sides, drawn at the pixel ratio
+    await page.setViewport({...web.PHONE, width: 844, height: 390});
+    await web.runTo(page, 11);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+      return {width: r.width, height: r.height, left: r.left, pixels: c.width, rows: c.height};
+    });
+    assert.ok(Math.abs(canvas.width / canvas.height - 394 / 700) < 0.01, `the design's shape: ${JSON.stringify(canvas)}`);
+    assert.ok(Math.abs(canvas.height - 390) < 1 && canvas.left > 200, `letterboxed: ${JSON.stringify(canvas)}`);
+    assert.ok(Math.abs(canvas.rows - canvas.height * 3) <= 3, `sharp at the pixel ratio: ${JSON.stringify(canvas)}`);
+    assert.ok((await tapAndRun(page, START, 2)).scene & web.GAME, 'a tap on Start still lands on it');
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
 test('a second tab on the game says the game is open elsewhere', async () => {
   const first = await web.phonePage(browser);
   try {
