@@ -43,33 +43,38 @@ try {
     console.log(`  ${path.padEnd(24)} ${(size / 1024).toFixed(1).padStart(9)} KiB   (${(built / 1024).toFixed(1)} KiB as built)`);
   }
   console.log(`  ${'all'.padEnd(24)} ${(total / 1024).toFixed(1).padStart(9)} KiB`);
+  console.log(`  machine: load ${(await import('node:os')).loadavg()[0].toFixed(1)}`);
   console.log(`  navigation to the first frame ${ms(firstFrame)}, to the main scene ${ms(mainScene)} (game time then ${first.time.toFixed(2)} s at the first frame)`);
 
   // ---- the frames of a session, each drawn and waited for -----------------------------------
   // the bot's first minutes (consent, tutorial, a run, the lists) stepped by the page; one frame in
-  // twelve drawn and finished, its time from the turn to the GL work done
-  const held = await web.phonePage(browser);
-  await held.goto(site.url + '?seed=3&time=1767225600&lang=en&country=DE&script=first-minutes.txt&fast=0');
-  await web.started(held);
-  const times = await held.evaluate(() => {
-    const gl = Module.ctx;
-    const spent = [];
-    let going = true;
-    while (going && Module._quorvel_web_game_time() < 235) {
-      going = Module._quorvel_web_turns(11);
-      if (!going) break;
-      const start = performance.now();
-      going = Module._quorvel_web_turns(1);
-      gl.finish();
-      spent.push(performance.now() - start);
-    }
-    return spent;
-  });
-  await held.close();
-  times.sort((a, b) => a - b);
-  const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))];
-  console.log(`== web: ${times.length} drawn frames of the first four minutes (turn, drawing and GL finished)`);
-  console.log(`  median ${ms(at(0.5))}, 99th percentile ${ms(at(0.99))}, heaviest ${ms(times[times.length - 1])}`);
+  // twelve drawn and finished, its time from the turn to the GL work done; at the phone's pixel
+  // ratio, then at 1, where the page's canvas has a ninth of the pixels
+  for (const ratio of [3, 1]) {
+    const held = await web.phonePage(browser);
+    await held.setViewport({...web.PHONE, deviceScaleFactor: ratio});
+    await held.goto(site.url + '?seed=3&time=1767225600&lang=en&country=DE&script=first-minutes.txt&fast=0');
+    await web.started(held);
+    const times = await held.evaluate(() => {
+      const gl = Module.ctx;
+      const spent = [];
+      let going = true;
+      while (going && Module._quorvel_web_game_time() < 235) {
+        going = Module._quorvel_web_turns(11);
+        if (!going) break;
+        const start = performance.now();
+        going = Module._quorvel_web_turns(1);
+        gl.finish();
+        spent.push(performance.now() - start);
+      }
+      return spent;
+    });
+    await held.close();
+    times.sort((a, b) => a - b);
+    const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))];
+    console.log(`== web: ${times.length} drawn frames of the first four minutes at pixel ratio ${ratio} (turn, drawing, GL finished)`);
+    console.log(`  median ${ms(at(0.5))}, 99th percentile ${ms(at(0.99))}, heaviest ${ms(times[times.length - 1])}`);
+  }
 } finally {
   await browser.close();
   await site.close();

@@ -7,7 +7,7 @@ import * as web from './support.mjs';
 
 // a fresh install in the United States: the intro goes on to the main scene by itself
 const FRESH = '?seed=3&time=1767225600&lang=en&country=US&fixed-steps&fast=0';
-const SETTINGS = [373, 679], OK = [197, 349], START = [197, 239];
+const SETTINGS = [373, 679], OK = [197, 349], START = [197, 239], REVIEW = [197, 417], SHARE = [333, 680];
 
 let site, browser;
 before(async () => {
@@ -72,6 +72,45 @@ test('the browser\'s back gesture is Back, and turning the phone keeps the game 
     assert.ok(Math.abs(canvas.height - 390) < 1 && canvas.left > 200, `letterboxed: ${JSON.stringify(canvas)}`);
     assert.ok(Math.abs(canvas.rows - canvas.height * 3) <= 3, `sharp at the pixel ratio: ${JSON.stringify(canvas)}`);
     assert.ok((await tapAndRun(page, START, 2)).scene & web.GAME, 'a tap on Start still lands on it');
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('the host opens addresses in a new tab and shares through the share sheet, else as a download', async () => {
+  const page = await web.phonePage(browser);
+  const errors = web.watchConsole(page);
+  try {
+    await freshMain(page);
+    // what the page hands the browser, recorded instead of leaving for another site or a dialog
+    await page.evaluate(() => {
+      window.handed = [];
+      window.open = (...args) => { handed.push({open: args}); return null; };
+      navigator.canShare = () => true;
+      navigator.share = async (data) => {
+        const file = data.files && data.files[0];
+        const head = file ? Array.from(new Uint8Array(await file.arrayBuffer()).slice(0, 4)) : [];
+        handed.push({share: {text: data.text, name: file && file.name, type: file && file.type, head}});
+      };
+      HTMLAnchorElement.prototype.click = function () { handed.push({download: this.download, href: this.href}); };
+    });
+    await tapAndRun(page, SETTINGS, 0.5);
+    await tapAndRun(page, REVIEW, 0.5);
+    await tapAndRun(page, OK, 0.5);
+    await tapAndRun(page, SHARE, 0.5);
+    await page.evaluate(() => { delete navigator.share; navigator.share = undefined; });
+    await tapAndRun(page, SHARE, 0.5);
+    await new Promise((r) => setTimeout(r, 200));   // the share's file is read asynchronously
+    const handed = await page.evaluate(() => window.handed);
+    const [open, share, download] = handed;
+    assert.equal(handed.length, 3, JSON.stringify(handed));
+    assert.match(open.open[0], /^https:\/\//, 'the game page opens');
+    assert.equal(open.open[1], '_blank', 'in a new tab');
+    assert.ok(share.share.text.length > 0, 'the share has its text');
+    assert.deepEqual(share.share.head, [0x89, 0x50, 0x4e, 0x47], 'and its picture, a PNG');
+    assert.equal(download.download, 'quorvel.png', 'with no share sheet the picture is a download');
+    assert.match(download.href, /^blob:/);
     assert.deepEqual(errors, []);
   } finally {
     await page.close();
