@@ -5,7 +5,7 @@
 set(QUORVEL_WEB_DEPS "${CMAKE_SOURCE_DIR}/build-web/deps/prefix" CACHE PATH "The browser libraries' prefix")
 set(QUORVEL_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/assets" CACHE PATH "A desktop build's generated assets")
 
-foreach(library SDL2 SDL2_ttf SDL2_mixer SDL2_image freetype cjson tinyxml2 z)
+foreach(library SDL2 SDL2_ttf SDL2_mixer SDL2_image freetype cjson tinyxml2 deflate z)
   find_library(QUORVEL_WEB_${library} NAMES ${library} lib${library}.a PATHS ${QUORVEL_WEB_DEPS}/lib
                NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 endforeach()
@@ -28,7 +28,7 @@ target_compile_definitions(quorvel PRIVATE QUORVEL_SOURCE_DIR="" QUORVEL_ASSET_D
                                            QUORVEL_HOST_JAR="" QUORVEL_JVM_LIBRARY="libjvm.so")
 target_link_libraries(quorvel PRIVATE
   ${QUORVEL_WEB_SDL2_image} ${QUORVEL_WEB_SDL2_mixer} ${QUORVEL_WEB_SDL2_ttf} ${QUORVEL_WEB_freetype}
-  ${QUORVEL_WEB_SDL2} ${QUORVEL_WEB_cjson} ${QUORVEL_WEB_tinyxml2} ${QUORVEL_WEB_z})
+  ${QUORVEL_WEB_SDL2} ${QUORVEL_WEB_cjson} ${QUORVEL_WEB_tinyxml2} ${QUORVEL_WEB_deflate} ${QUORVEL_WEB_z})
 
 set(quorvel_web_exports _main _quorvel_web_background _quorvel_web_foreground _quorvel_web_back
                         _quorvel_web_game_time _quorvel_web_scene _quorvel_web_fast_forward _quorvel_web_turns)

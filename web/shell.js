@@ -1,7 +1,7 @@
 // The page around the game: checks what the browser offers, keeps one tab on the game, turns the
 // address's options into the program's, loads the program with a progress bar, keeps the writable
 // folder in IndexedDB, passes the page's hiding and its back gesture on, and gives the desktop
-// host the browser's services (new tabs, shares, the video overlay).
+// host the browser's services (new tabs, shares).
 'use strict';
 (function () {
   const cover = document.getElementById('cover');
@@ -142,7 +142,6 @@
   }
 
   // ---- the host's services ----------------------------------------------------------------
-  let videoCover = null;
   const host = {
     openAddress(address) {
       if (!/^https?:\/\/[^\s]+$/i.test(address)) return;
@@ -173,18 +172,6 @@
       link.click();
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    },
-    // the rewarded video: a cover over the game while it plays, taking every tap (0: it is over)
-    video(secondsLeft) {
-      if (!videoCover) {
-        videoCover = document.createElement('div');
-        videoCover.id = 'video';
-        videoCover.style.cssText = 'position:fixed;inset:0;display:flex;align-items:center;justify-content:center;' +
-          'background:rgba(0,0,0,0.85);color:#fff;font:bold 22px sans-serif;touch-action:none;z-index:2';
-        document.body.appendChild(videoCover);
-      }
-      videoCover.hidden = !(secondsLeft > 0);
-      videoCover.textContent = '▶ ' + secondsLeft;
     },
     ended() {
       say('The game has closed. Reload the page to play again.', true);

@@ -2,10 +2,8 @@
 
 #include "app/ProgramControls.h"
 #include "engine/backend/SdlPlatform.h"
-#include "host/DesktopHost.h"
 #include "ui/GameHelper.h"
 
-#include <cmath>
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
@@ -29,18 +27,6 @@ PageLoop& Page() {
     return page;
 }
 
-// the rewarded video covers the page while the host plays it, on the game's clock: the page's
-// cover follows it after every batch of turns, its whole seconds left
-void CoverForVideo() {
-    const DesktopHost* host = DesktopHost::Installed();
-    const std::optional<VideoProgress> playing = host ? host->videoPlaying() : std::nullopt;
-    const double left = playing ? std::ceil(playing->length - playing->elapsed) : 0;
-    static double shown = 0;
-    if (left == shown) return;
-    shown = left;
-    EM_ASM({ Module.quorvelHost.video($0); }, left);
-}
-
 // up to `count` turns now, the last of them drawn (the browser shows no other); false once the
 // session is over, which then leaves
 bool Turns(int count) {
@@ -52,7 +38,6 @@ bool Turns(int count) {
         going = page.turn();
     }
     page.platform->setDrawing(true);
-    CoverForVideo();
     if (going) return true;
     page.over = true;
     emscripten_cancel_main_loop();

@@ -63,6 +63,11 @@ test('the browser\'s back gesture is Back, and turning the phone keeps the game 
     assert.equal((await web.runTo(page, 10.5)).scene, web.MAIN, 'Escape, Back again, closed it');
     // landscape: the design keeps its shape, with bars at the sides, drawn at the pixel ratio
     await page.setViewport({...web.PHONE, width: 844, height: 390});
+    // the browser tells the page of the new size at its next frame
+    await page.waitForFunction(() => {
+      const c = document.getElementById('canvas');
+      return Math.abs(c.height - c.getBoundingClientRect().height * devicePixelRatio) <= 3;
+    }, {timeout: 10000}).catch(() => {});
     await web.runTo(page, 11);
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
