@@ -199,12 +199,17 @@
       if (!args.includes('--fixed-steps')) args.push('--fixed-steps');
     }
 
+    const said = [];   // the program's first word on standard error: a refusal or failure says why
     window.Module = {
       canvas,
       arguments: args,
+      thisProgram: 'quorvel',
       quorvelHost: host,
       print: (text) => console.log(text),
-      printErr: (text) => console.warn(text),
+      printErr: (text) => {
+        console.warn(text);
+        if (!said.length && text.startsWith('quorvel: ')) said.push(text);
+      },
       preRun: [() => {
         mountData();
         if (script) Module.FS.writeFile('/script.txt', script);
@@ -220,6 +225,11 @@
         cover.hidden = true;
         watchPage();
       },
+      // main came back without starting the frames: the program refused (a bad option) or failed
+      postRun: [() => {
+        if (Module._quorvel_web_game_time() < 0)
+          say('The game could not start: ' + (said.join(' ') || 'no reason given'), true);
+      }],
       onAbort(what) {
         say('The game stopped: ' + what, true);
       },

@@ -140,6 +140,18 @@ test('a second tab on the game says the game is open elsewhere', async () => {
   }
 });
 
+test('an option in the address the program refuses is shown, and the game does not start', async () => {
+  const page = await web.phonePage(browser);
+  try {
+    await page.goto(site.url + '?seed=eleven');
+    await page.waitForFunction(() => /could not start.*--seed/.test(document.getElementById('message').textContent),
+                               {timeout: 60000});
+    assert.equal((await web.status(page)).time, -1);
+  } finally {
+    await page.close();
+  }
+});
+
 test('a browser without WebGL is told why the game cannot run', async () => {
   const plain = await web.launchBrowser(['--disable-3d-apis']);
   try {
