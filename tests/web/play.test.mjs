@@ -45,6 +45,15 @@ test('the intro leads to the main scene, and a run played by touch is in the sto
   assert.ok(store.M_D.nCoin > 10, `the run paid coins beyond the first 10: ${JSON.stringify(store.M_D)}`);
   assert.equal(store.H_D.nGameCount, 1, 'one run was played');
   assert.ok(store.H_D.nGuideNum > 0, 'the tutorial was passed');
+  // the run's save reached IndexedDB by itself, with the page neither hidden nor closed
+  const inFolder = await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/data/UserDefault.json')));
+  let stored;
+  for (let tries = 0; tries < 100; ++tries) {
+    stored = (await web.storedFiles(page))['/data/UserDefault.json'];
+    if (stored && stored.text === inFolder) break;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  assert.equal(stored && stored.text, inFolder, 'the saved store is in IndexedDB');
   assert.deepEqual(errors, []);
 });
 
