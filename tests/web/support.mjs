@@ -89,7 +89,20 @@ export async function waitFor(page, test, seconds, what) {
 
 // held pages (?fast=0): the game once it runs, then its turns run from here up to a game time
 export async function started(page) {
-  return waitFor(page, (s) => s.time >= 0, 120, 'the game to start');
+  const until = Date.now() + 120000;
+  while (Date.now() < until) {
+    const now = await status(page);
+    if (now.time >= 0) return now;
+    // a page that says the game could not start has nothing more to wait for
+    const said = await page.evaluate(() => {
+      const cover = document.getElementById('cover');
+      return cover && !cover.hidden && document.getElementById('bar').hidden
+        ? document.getElementById('message').textContent : '';
+    });
+    if (said) throw new Error(`the page says: ${said}`);
+    await new Promise((r) => setTimeout(r, 25));
+  }
+  throw new Error('waited 120 s for the game to start');
 }
 
 export async function runTo(page, time) {

@@ -81,6 +81,10 @@ bool SdlPlatform::open() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // a window goes to the display that is named, or nowhere: SDL would otherwise fall back to its
     // offscreen driver, an invisible game that runs forever (an SDL_VIDEODRIVER of one's own stands)
+#ifdef __EMSCRIPTEN__
+    // in a page the display is the page's own canvas
+    if (!config_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "emscripten");
+#endif
     const std::string display = config_.headless ? std::string() : namedDisplay();
     if (!config_.headless && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         if (display.empty()) {
