@@ -17,8 +17,12 @@ std::map<std::string, std::string> LoadTable(const std::string& language) {
         engine::log("host: no string table %s, English texts stand", name.c_str());
         return table;
     }
-    const engine::RefPtr<engine::Dictionary> dict =
-        engine::Json::parseObject(engine::FileUtils::shared().getStringFromFile(path));
+    std::string text, why;
+    if (!engine::FileUtils::readText(path, text, why)) {
+        engine::log("host: string table %s cannot be read (%s), English texts stand", path.c_str(), why.c_str());
+        return table;
+    }
+    const engine::RefPtr<engine::Dictionary> dict = engine::Json::parseObject(text);
     if (!dict) {
         engine::log("host: string table %s is not a JSON object, English texts stand", path.c_str());
         return table;

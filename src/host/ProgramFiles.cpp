@@ -13,7 +13,10 @@ constexpr const char* kInstalledData = "../share/quorvel";
 std::string ExecutableFolder() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : self.parent_path().string();
+    if (!ec) return self.parent_path().string();
+    // no /proc (a page): the folder it was started in, whole, so every path made from it is too
+    const fs::path here = fs::current_path(ec);
+    return ec ? std::string() : here.string();
 }
 
 std::vector<std::string> AssetFolderCandidates(const std::string& executableFolder) {

@@ -108,11 +108,12 @@ test('the host opens addresses in a new tab and shares through the share sheet, 
     await tapAndRun(page, SHARE, 0.5);
     await new Promise((r) => setTimeout(r, 200));   // the share's file is read asynchronously
     const handed = await page.evaluate(() => window.handed);
-    const [open, share, download] = handed;
+    // the share reads its picture before it is handed on, so the download may come first
+    const [open, share, download] = ['open', 'share', 'download'].map((kind) => handed.find((h) => kind in h));
     assert.equal(handed.length, 3, JSON.stringify(handed));
     assert.match(open.open[0], /^https:\/\//, 'the game page opens');
     assert.equal(open.open[1], '_blank', 'in a new tab');
-    assert.ok(share.share.text.length > 0, 'the share has its text');
+    assert.match(share.share.text, /^#quorvel Quorvel is waiting/, 'the share has its text, from the string table');
     assert.deepEqual(share.share.head, [0x89, 0x50, 0x4e, 0x47], 'and its picture, a PNG');
     assert.equal(download.download, 'quorvel.png', 'with no share sheet the picture is a download');
     assert.match(download.href, /^blob:/);

@@ -42,12 +42,7 @@ function withoutPlayerId(store) {
   return {...rest, H_D: profile};
 }
 
-// On today's main the page's first run of this session ends sooner than the desktop's (the stores
-// agree at 40 s of the session, differ from 60 s): marked to do until that is found, so it runs and
-// reports on every run without failing the suite
-test('the same session ends in the same store in the page as in the desktop program', {
-  todo: 'the page and the desktop part during the first run (between 40 and 60 s); the cause is not found yet',
-}, async () => {
+test('the same session ends in the same store in the page as in the desktop program', async () => {
   const desktop = web.runDesktop([...STARTED, '--script', SESSION]);
   let page;
   try {

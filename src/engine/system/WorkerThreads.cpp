@@ -14,7 +14,9 @@ WorkerThreads::WorkerThreads(unsigned count, const char* name, void (*atEnd)()) 
     for (unsigned i = 0; i < std::max(1u, count); ++i) {
         pthread_t thread;
         if (pthread_create(&thread, nullptr, &WorkerThreads::run, this) != 0) continue;
+#ifndef __EMSCRIPTEN__   // a page's threads have no system names
         pthread_setname_np(thread, shortName);
+#endif
         threads_.push_back(thread);
     }
 }
