@@ -282,10 +282,11 @@ Renderer* SdlGraphics::beginTarget(Texture* target, bool clear, Color4B clearCol
 void SdlGraphics::endTarget() {
     if (targets_.empty()) return;
     targets_.back().renderer->flush();
-    targets_.back().texture->release();
+    if (targets_.back().texture) targets_.back().texture->release();
     targets_.pop_back();
-    SDL_SetRenderTarget(renderer(), targets_.empty() ? nullptr
-                                                    : static_cast<SdlTexture*>(targets_.back().texture)->handle());
+    const Texture* outer = targets_.empty() ? nullptr : targets_.back().texture;
+    // back to the window, SDL gives back the viewport it had
+    SDL_SetRenderTarget(renderer(), outer ? static_cast<const SdlTexture*>(outer)->handle() : nullptr);
     SDL_RenderSetClipRect(renderer(), nullptr);
 }
 
@@ -408,6 +409,26 @@ void SdlGraphics::drawFrame(Scene* scene) {
             runBeside([rgba, w, h, path = capture.path] { return writePNG(*rgba, w, h, path); });
         writing_.push_back({std::move(capture), std::move(written)});
     }
+}
+
+void SdlGraphics::drawFrameInWindow(Scene* scene, const SDL_Rect& place) {
+    SDL_Renderer* const drawer = renderer();
+    if (!drawer || place.w <= 0 || place.h <= 0) return;
+    SDL_SetRenderTarget(drawer, nullptr);
+    SDL_RenderSetViewport(drawer, nullptr);
+    SDL_RenderSetClipRect(drawer, nullptr);
+    SDL_SetRenderDrawBlendMode(drawer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(drawer, 0, 0, 0, 255);
+    SDL_RenderClear(drawer);
+    // the design transform scaled from the screen's pixels to the picture's; its clips and
+    // vertices are then the viewport's
+    SDL_RenderSetViewport(drawer, &place);
+    const float scale = scale_ * static_cast<float>(place.w) / static_cast<float>(screenWidth_);
+    targets_.push_back({nullptr, std::make_unique<SdlRenderer>(drawer, place.w, place.h, scale, cut_)});
+    targets_.back().renderer->observe(observer_);
+    if (scene) scene->visit(*targets_.back().renderer, AffineTransform::identity());
+    endTarget();
+    SDL_RenderSetViewport(drawer, nullptr);
 }
 
 void SdlGraphics::deliverCaptures(bool waitForAll) {

@@ -1,7 +1,8 @@
 // SdlGraphics — the GraphicsDevice over one SDL_Renderer: images, text, targets, PNG, capture.
 //
-// It owns the screen target (design size x content scale) that frames are drawn into; the
-// platform then stretches it to the window. Textures it made are dropped when it goes. The
+// It owns the screen target (design size x content scale) that captured and headless frames are
+// drawn into, and that the platform then stretches to the window; a window no larger than it is
+// drawn straight into instead, at its own pixels. Textures it made are dropped when it goes. The
 // renderer may come late: it is asked for when something first needs it, so images can decode
 // and the game launch while it is still being made.
 #pragma once
@@ -57,6 +58,9 @@ public:
     // pixels are read at once, written as PNG on a worker, and each capture's callback runs from
     // deliverCaptures once its file is whole (waitForAll: even if that means waiting for it)
     void                drawFrame(Scene* scene);
+    // a frame drawn straight into the window (SDL's own target), the picture at `place` in its
+    // output pixels and black beside it: no screen between, so nothing is drawn twice or shrunk
+    void                drawFrameInWindow(Scene* scene, const SDL_Rect& place);
     bool                hasPendingCaptures() const { return !captures_.empty(); }
     void                deliverCaptures(bool waitForAll);
     Texture*            screen() const { return renderer() ? screen_.get() : nullptr; }
@@ -89,7 +93,7 @@ public:
 
 private:
     struct Target {
-        Texture*        texture;
+        Texture*        texture;        // null for the window
         std::unique_ptr<SdlRenderer> renderer;
     };
     struct Capture {

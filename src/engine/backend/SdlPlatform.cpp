@@ -145,8 +145,7 @@ bool SdlPlatform::open() {
         // headless runs draw only the frames someone looks at
         if ((!config_.headless && drawing_) || drawRequested_ || graphics_->hasPendingCaptures()) {
             drawRequested_ = false;
-            graphics_->drawFrame(scene);
-            present();
+            drawFrame(scene);
         }
         // the first frame is done: the sound device opens beside the game now, and then the
         // sounds preloaded for it decode
@@ -270,20 +269,40 @@ void SdlPlatform::syncFrameSize() {
     Director::getInstance()->setFrameSize(static_cast<float>(w), static_cast<float>(h));
 }
 
-void SdlPlatform::present() {
-    if (config_.headless || !window_ || surface_) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+bool SdlPlatform::windowPicture(Placement& placed) const {
+    if (config_.headless || !window_ || surface_) return false;
     // the picture keeps its shape: one scale, centred, black bars beside it
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const Texture* screen = graphics_->screen();
-    const Placement placed = placePicture({static_cast<float>(w), static_cast<float>(h)},
-                                          {static_cast<float>(screen->getPixelWidth()),
-                                           static_cast<float>(screen->getPixelHeight())});
+    placed = placePicture({static_cast<float>(w), static_cast<float>(h)},
+                          {static_cast<float>(screen->getPixelWidth()), static_cast<float>(screen->getPixelHeight())});
+    return true;
+}
+
+void SdlPlatform::drawFrame(Scene* scene) {
+    Placement placed;
+    const Texture* screen = graphics_->screen();
+    if (screen && !graphics_->hasPendingCaptures() && windowPicture(placed) &&
+        placed.width <= static_cast<float>(screen->getPixelWidth()) + 0.5f) {
+        const SDL_Rect place{static_cast<int>(std::lround(placed.x)), static_cast<int>(std::lround(placed.y)),
+                             static_cast<int>(std::lround(placed.width)), static_cast<int>(std::lround(placed.height))};
+        graphics_->drawFrameInWindow(scene, place);
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    graphics_->drawFrame(scene);
+    present();
+}
+
+void SdlPlatform::present() {
+    Placement placed;
+    if (!windowPicture(placed)) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     const SDL_FRect place{placed.x, placed.y, placed.width, placed.height};
-    SDL_RenderCopyF(renderer_, static_cast<const SdlTexture*>(screen)->handle(), nullptr, &place);
+    SDL_RenderCopyF(renderer_, static_cast<const SdlTexture*>(graphics_->screen())->handle(), nullptr, &place);
     SDL_RenderPresent(renderer_);
 }
 

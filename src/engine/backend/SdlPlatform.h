@@ -7,13 +7,15 @@
 // in real time: the clock by all of it, the frame step by at most a quarter second. Headless: a
 // hidden window of SDL's offscreen driver (EGL, llvmpipe), made with its renderer on a thread of
 // its own while the game launches, dummy audio, virtual time of 1/60 s a step for the clock and
-// the frame alike, and only frames that someone captures are drawn. Either way frames are drawn
-// into a target of design size x content scale.
+// the frame alike, and only frames that someone captures are drawn. Frames headless, captured, or
+// for a window larger than it are drawn into a target of design size x content scale; a smaller
+// window is drawn into at its own pixels.
 #pragma once
 
 #include "engine/backend/QuitSignals.h"
 #include "engine/backend/RendererStart.h"
 #include "engine/backend/SdlInput.h"
+#include "engine/backend/WindowFit.h"
 #include "engine/base/Geometry.h"
 
 #include <SDL.h>
@@ -91,7 +93,11 @@ private:
     bool                openWindow();
     bool                openRenderer();
     SDL_Renderer*       takeRenderer();                         // the headless one, made beside the launch
+    // a frame shown: straight into a window no larger than the screen, else (headless, a capture
+    // waiting, a larger window) into the screen and then stretched to the window
+    void                drawFrame(Scene* scene);
     void                present();
+    bool                windowPicture(Placement& placed) const;   // false when nothing shows in a window
     void                syncFrameSize();
     double              waitForFrame(double interval) const;   // the real time once the interval is up
 

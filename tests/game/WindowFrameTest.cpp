@@ -1,0 +1,119 @@
+// A window's frame is drawn at the window's own pixels, not at the screen's and shrunk; a
+// capture taken in a window still holds the 788 x 1400 screen, as drawn headless.
+#include "engine/backend/ImageDecoder.h"
+#include "engine/backend/SdlGraphics.h"
+#include "engine/backend/SdlPlatform.h"
+#include "support/GameHarness.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWindowWidth = 394, kWindowHeight = 700;
+
+double Drawn(const engine::DrawStats& stats) { return stats.blendedPixels + stats.opaquePixels; }
+
+struct Frame : engine::DrawObserver {
+    void drawn(const engine::DrawCall& call) override {
+        stats.add(call);
+        calls.push_back(engine::RecordedDraw::of(call));
+    }
+
+    engine::DrawStats stats;
+    std::vector<engine::RecordedDraw> calls;
+};
+
+// the next step of the window's loop, with what it asked of SDL
+void WindowStep(GameHarness& h, Frame& frame) {
+    engine::SdlGraphics& graphics = h.platform().graphics();
+    graphics.observe(&frame);
+    h.frame();
+    graphics.observe(nullptr);
+}
+
+class WindowFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.launch();
+        ASSERT_FALSE(HasFatalFailure());
+        SDL_Window* window = h.platform().window();
+        ASSERT_NE(window, nullptr);
+        SDL_SetWindowSize(window, kWindowWidth, kWindowHeight);
+        h.advance(3);   // the main scene, settled
+        int w = 0, h2 = 0;
+        SDL_GetRendererOutputSize(h.platform().graphics().sdlRenderer(), &w, &h2);
+        ASSERT_EQ(w, kWindowWidth);
+        ASSERT_EQ(h2, kWindowHeight);
+    }
+
+    GameHarness h{{.windowed = true}};
+};
+
+TEST_F(WindowFrame, IsDrawnAtTheWindowsPixelsAQuarterOfTheScreens) {
+    Frame window;
+    WindowStep(h, window);
+    ASSERT_GT(window.stats.calls, 0);
+    // every vertex lands inside the window's pixels
+    float right = 0, bottom = 0;
+    for (const engine::RecordedDraw& call : window.calls)
+        for (const SDL_Vertex& v : call.vertices) {
+            right = std::max(right, v.position.x);
+            bottom = std::max(bottom, v.position.y);
+        }
+    EXPECT_LE(right, kWindowWidth + 1.0f);
+    EXPECT_LE(bottom, kWindowHeight + 1.0f);
+    EXPECT_GT(right, kWindowWidth * 0.9f);
+
+    // the same scene drawn into the screen blends four times the pixels
+    Frame screen;
+    h.platform().graphics().observe(&screen);
+    h.pixels();
+    h.platform().graphics().observe(nullptr);
+    ASSERT_GT(Drawn(screen.stats), 0);
+    EXPECT_NEAR(Drawn(window.stats) / Drawn(screen.stats), 0.25, 0.03);
+}
+
+TEST_F(WindowFrame, ACaptureHoldsTheScreenAsDrawnHeadless) {
+    const std::string path = h.dataDir() + "/captured.png";
+    bool written = false;
+    h.platform().graphics().captureNextFrame(path, [&](bool ok, const std::string&) { written = ok; });
+    Frame captured;
+    WindowStep(h, captured);
+    h.platform().graphics().deliverCaptures(true);
+    ASSERT_TRUE(written);
+    // the capture's frame went to the screen, at its size
+    float right = 0;
+    for (const engine::RecordedDraw& call : captured.calls)
+        for (const SDL_Vertex& v : call.vertices) right = std::max(right, v.position.x);
+    EXPECT_GT(right, kWindowWidth * 1.5f);
+
+    const engine::DecodedImage image = engine::decodeImage(path);
+    ASSERT_TRUE(image.surface) << image.error;
+    const ScreenPixels headless = h.pixels();
+    ASSERT_EQ(image.surface->w, 788);
+    ASSERT_EQ(image.surface->h, 1400);
+    ASSERT_EQ(headless.width, 788);
+    ASSERT_EQ(image.surface->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));
+    int differing = 0;
+    for (int y = 0; y < image.surface->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(image.surface->pixels) + y * image.surface->pitch;
+        differing += std::memcmp(row, headless.rgba.data() + static_cast<std::size_t>(y) * 788 * 4, 788 * 4) != 0;
+    }
+    EXPECT_EQ(differing, 0) << "rows of the capture that differ from the screen drawn headless";
+
+    // and the next frame, with no capture waiting, is the window's again
+    Frame next;
+    WindowStep(h, next);
+    float nextRight = 0;
+    for (const engine::RecordedDraw& call : next.calls)
+        for (const SDL_Vertex& v : call.vertices) nextRight = std::max(nextRight, v.position.x);
+    EXPECT_LE(nextRight, kWindowWidth + 1.0f);
+}
+
+} // namespace
