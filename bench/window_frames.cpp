@@ -1,7 +1,6 @@
 // The heaviest frame as a player in a window waits for it: the game's step (logic, drawing into
-// the 788 x 1400 screen, the stretch into the 394 x 700 window and the present), waited for until
-// its pixels are done, in turn with the bare replay of the same frame's SDL calls followed by the
-// same stretch and present. On all of llvmpipe's threads, then on one (the program runs itself
+// the 394 x 700 window at its own pixels and the present), waited for until its pixels are done,
+// in turn with the bare replay of the same frame's SDL calls into the same window and present. On all of llvmpipe's threads, then on one (the program runs itself
 // again with LP_NUM_THREADS=1, as one core draws). The window is on $DISPLAY (./scripts/bench gives
 // it Xvfb); skipped with a note when there is none.
 #include "support/BareReplay.h"
@@ -11,7 +10,6 @@
 
 #include "engine/backend/SdlGraphics.h"
 #include "engine/backend/SdlPlatform.h"
-#include "engine/backend/SdlTexture.h"
 #include "engine/scene/Director.h"
 
 #include <SDL.h>
@@ -29,6 +27,7 @@ extern char** environ;
 namespace {
 
 constexpr int kFrames = 300;
+constexpr int kWindowWidth = 394, kWindowHeight = 700;
 constexpr double kFloorRatio = 1.05;
 constexpr double kOneThreadMs = 8;
 constexpr const char* kThreads = "LP_NUM_THREADS";
@@ -38,15 +37,9 @@ bool OnOneThread() {
     return threads && std::string(threads) == "1";
 }
 
-// the bare frame: the recorded calls into the screen, then the stretch and present a window makes
+// the bare frame: the recorded calls into the window, presented
 void BareWindowFrame(engine::SdlGraphics& graphics, const std::vector<engine::RecordedDraw>& calls) {
-    ReplayBare(graphics, calls);
-    SDL_Renderer* renderer = graphics.sdlRenderer();
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, static_cast<engine::SdlTexture*>(graphics.screen())->handle(), nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    ReplayBareInWindow(graphics, calls);
     graphics.waitForPixels();
 }
 
@@ -60,6 +53,8 @@ void HeaviestFrameInAWindow(benchmark::State& state) {
         state.SkipWithError("the heaviest field could not be set up");
         return;
     }
+    // the phone's own size, whatever the display would open
+    SDL_SetWindowSize(game.platform().window(), kWindowWidth, kWindowHeight);
     // a window's step waits for the next sixtieth of a second: here each frame follows at once
     engine::Director::getInstance()->setAnimationInterval(0);
     engine::SdlGraphics& graphics = game.graphics();

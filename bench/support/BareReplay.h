@@ -20,3 +20,6 @@ struct CallRecorder : engine::DrawObserver {
 
 // into the screen target, cleared black first, as a frame is
 void                    ReplayBare(engine::SdlGraphics& graphics, const std::vector<engine::RecordedDraw>& calls);
+// into the window, cleared black, inside the picture's place as the game draws a window no larger
+// than the screen, then presented
+void                    ReplayBareInWindow(engine::SdlGraphics& graphics, const std::vector<engine::RecordedDraw>& calls);
