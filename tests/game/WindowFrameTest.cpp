@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -77,6 +78,27 @@ TEST_F(WindowFrame, IsDrawnAtTheWindowsPixelsAQuarterOfTheScreens) {
     h.platform().graphics().observe(nullptr);
     ASSERT_GT(Drawn(screen.stats), 0);
     EXPECT_NEAR(Drawn(window.stats) / Drawn(screen.stats), 0.25, 0.03);
+}
+
+TEST_F(WindowFrame, ShowsTheScreensPictureUpright) {
+    engine::SdlGraphics& graphics = h.platform().graphics();
+    graphics.drawFrameInWindow(h.runningScene(), {0, 0, kWindowWidth, kWindowHeight});
+    std::vector<uint8_t> window(static_cast<std::size_t>(kWindowWidth) * kWindowHeight * 4);
+    ASSERT_EQ(SDL_RenderReadPixels(graphics.sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, window.data(),
+                                   kWindowWidth * 4), 0) << SDL_GetError();
+    const ScreenPixels screen = h.pixels();
+    // each window pixel against the screen's two by two it stands for: alike but for edges
+    double difference = 0;
+    for (int y = 0; y < kWindowHeight; ++y)
+        for (int x = 0; x < kWindowWidth; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx)
+                        sum += screen.rgba[(static_cast<std::size_t>(2 * y + dy) * 788 + 2 * x + dx) * 4 + c];
+                difference += std::abs(window[(static_cast<std::size_t>(y) * kWindowWidth + x) * 4 + c] - sum / 4.0);
+            }
+    EXPECT_LT(difference / (kWindowWidth * kWindowHeight * 3), 1.0) << "mean difference per channel";
 }
 
 TEST_F(WindowFrame, ACaptureHoldsTheScreenAsDrawnHeadless) {
