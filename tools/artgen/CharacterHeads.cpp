@@ -347,146 +347,194 @@ void hairTop(cairo_t* cr, const CharacterLook& l) {
     }
 }
 
-void hat(cairo_t* cr, const CharacterLook& l) {
-    const Rgba c = l.hatColour;
-    const std::string& h = l.hat;
-    const double top = Y - R;
-    if (h == "cap") {
-        cairo_arc(cr, X, Y - 3, R - 0.5, M_PI, 2 * M_PI);
-        cairo_close_path(cr);
-        paintShaded(cr, c, kLine);
-        roundRectPath(cr, X + 4, Y - 5, 17, 3.5, 1.7);
-        paintShaded(cr, darken(c, 0.15), kLine);
-        circlePath(cr, X, top + 2, 1.5);
-        paintFlat(cr, lighten(c, 0.4), 0);
-    } else if (h == "beanie") {
-        cairo_arc(cr, X, Y - 2, R, M_PI, 2 * M_PI);
-        cairo_close_path(cr);
-        paintShaded(cr, c, kLine);
-        roundRectPath(cr, X - R - 0.5, Y - 5, 2 * R + 1, 5, 2);
-        paintShaded(cr, darken(c, 0.12), kLine);
-        circlePath(cr, X - 1, top - 2, 3.2);
-        paintRound(cr, kWhite, X - 1, top - 2, 3.2, kLine);
-    } else if (h == "crown") {
-        cairo_move_to(cr, X - 8, top + 4);
-        cairo_line_to(cr, X - 9, top - 6);
-        cairo_line_to(cr, X - 4, top - 1);
-        cairo_line_to(cr, X, top - 8);
-        cairo_line_to(cr, X + 4, top - 1);
-        cairo_line_to(cr, X + 9, top - 6);
-        cairo_line_to(cr, X + 8, top + 4);
-        cairo_close_path(cr);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        paintShaded(cr, c, kLine);
-        circlePath(cr, X, top + 1, 1.6);
-        paintFlat(cr, {0.9, 0.2, 0.3, 1}, 0);
-    } else if (h == "tophat") {
-        roundRectPath(cr, X - 12, top + 2, 24, 3.5, 1.5);
-        paintShaded(cr, c, kLine);
-        roundRectPath(cr, X - 8, top - 12, 16, 15, 2);
-        paintShaded(cr, c, kLine);
-        cairo_rectangle(cr, X - 8, top - 1, 16, 3);
-        paintFlat(cr, {0.9, 0.25, 0.3, 1}, 0);
-    } else if (h == "helmet") {
-        cairo_arc(cr, X, Y - 1, R + 1.5, M_PI, 2 * M_PI);
-        cairo_line_to(cr, X + R + 1.5, Y + 1);
-        cairo_line_to(cr, X - R - 1.5, Y + 1);
-        cairo_close_path(cr);
-        paintShaded(cr, c, kLine);
-        cairo_move_to(cr, X, top - 2);
-        cairo_line_to(cr, X, Y - 1);
-        setColour(cr, ink(c));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        cairo_move_to(cr, X - 2, top - 1);
-        cairo_curve_to(cr, X - 6, top - 9, X - 12, top - 6, X - 14, top - 9);
-        setColour(cr, {0.9, 0.25, 0.3, 1});
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-    } else if (h == "bow") {
-        for (int side : {-1, 1}) {
-            cairo_move_to(cr, X - 6, top + 2);
-            cairo_line_to(cr, X - 6 + side * 7, top - 3);
-            cairo_line_to(cr, X - 6 + side * 7, top + 6);
-            cairo_close_path(cr);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            paintShaded(cr, c, kLine);
-        }
-        circlePath(cr, X - 6, top + 2, 2.3);
-        paintFlat(cr, darken(c, 0.1), kLine * 0.8);
-    } else if (h == "headband") {
-        roundRectPath(cr, X - R, Y - 8, 2 * R, 4, 2);
-        paintShaded(cr, c, kLine);
-        cairo_move_to(cr, X - R, Y - 6);
-        cairo_line_to(cr, X - R - 6, Y - 3);
-        cairo_move_to(cr, X - R, Y - 6);
-        cairo_line_to(cr, X - R - 5, Y + 1);
-        setColour(cr, c);
-        cairo_set_line_width(cr, 2.4);
-        cairo_stroke(cr);
-    } else if (h == "wizard" || h == "party") {
-        cairo_move_to(cr, X - 11, top + 4);
-        cairo_line_to(cr, X + (h == "wizard" ? -8 : 1), top - (h == "wizard" ? 16 : 13));
-        cairo_line_to(cr, X + 10, top + 4);
+// one hat in colour c, sat on the head whose top is at top
+using HatPainter = void (*)(cairo_t* cr, const Rgba& c, double top);
+
+void capHat(cairo_t* cr, const Rgba& c, double top) {
+    cairo_arc(cr, X, Y - 3, R - 0.5, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    paintShaded(cr, c, kLine);
+    roundRectPath(cr, X + 4, Y - 5, 17, 3.5, 1.7);
+    paintShaded(cr, darken(c, 0.15), kLine);
+    circlePath(cr, X, top + 2, 1.5);
+    paintFlat(cr, lighten(c, 0.4), 0);
+}
+
+void beanieHat(cairo_t* cr, const Rgba& c, double top) {
+    cairo_arc(cr, X, Y - 2, R, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    paintShaded(cr, c, kLine);
+    roundRectPath(cr, X - R - 0.5, Y - 5, 2 * R + 1, 5, 2);
+    paintShaded(cr, darken(c, 0.12), kLine);
+    circlePath(cr, X - 1, top - 2, 3.2);
+    paintRound(cr, kWhite, X - 1, top - 2, 3.2, kLine);
+}
+
+void crownHat(cairo_t* cr, const Rgba& c, double top) {
+    cairo_move_to(cr, X - 8, top + 4);
+    cairo_line_to(cr, X - 9, top - 6);
+    cairo_line_to(cr, X - 4, top - 1);
+    cairo_line_to(cr, X, top - 8);
+    cairo_line_to(cr, X + 4, top - 1);
+    cairo_line_to(cr, X + 9, top - 6);
+    cairo_line_to(cr, X + 8, top + 4);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    paintShaded(cr, c, kLine);
+    circlePath(cr, X, top + 1, 1.6);
+    paintFlat(cr, {0.9, 0.2, 0.3, 1}, 0);
+}
+
+void topHat(cairo_t* cr, const Rgba& c, double top) {
+    roundRectPath(cr, X - 12, top + 2, 24, 3.5, 1.5);
+    paintShaded(cr, c, kLine);
+    roundRectPath(cr, X - 8, top - 12, 16, 15, 2);
+    paintShaded(cr, c, kLine);
+    cairo_rectangle(cr, X - 8, top - 1, 16, 3);
+    paintFlat(cr, {0.9, 0.25, 0.3, 1}, 0);
+}
+
+void helmetHat(cairo_t* cr, const Rgba& c, double top) {
+    cairo_arc(cr, X, Y - 1, R + 1.5, M_PI, 2 * M_PI);
+    cairo_line_to(cr, X + R + 1.5, Y + 1);
+    cairo_line_to(cr, X - R - 1.5, Y + 1);
+    cairo_close_path(cr);
+    paintShaded(cr, c, kLine);
+    cairo_move_to(cr, X, top - 2);
+    cairo_line_to(cr, X, Y - 1);
+    setColour(cr, ink(c));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_move_to(cr, X - 2, top - 1);
+    cairo_curve_to(cr, X - 6, top - 9, X - 12, top - 6, X - 14, top - 9);
+    setColour(cr, {0.9, 0.25, 0.3, 1});
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void bowHat(cairo_t* cr, const Rgba& c, double top) {
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, X - 6, top + 2);
+        cairo_line_to(cr, X - 6 + side * 7, top - 3);
+        cairo_line_to(cr, X - 6 + side * 7, top + 6);
         cairo_close_path(cr);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         paintShaded(cr, c, kLine);
-        if (h == "wizard") {
-            starPath(cr, X, top - 2, 3, 1.3, 5);
-            paintFlat(cr, {1, 0.9, 0.3, 1}, 0);
-            roundRectPath(cr, X - 14, top + 2, 28, 3.5, 1.7);
-            paintShaded(cr, c, kLine);
-        } else {
-            for (int i = 0; i < 2; ++i) {
-                cairo_move_to(cr, X - 8 + i * 4, top + (i ? -4 : 1));
-                cairo_line_to(cr, X + 7 - i * 3, top + (i ? -6 : 0));
-            }
-            setColour(cr, kWhite);
-            cairo_set_line_width(cr, 1.4);
-            cairo_stroke(cr);
-            circlePath(cr, X + 1, top - 13, 2.5);
-            paintRound(cr, {1, 0.9, 0.3, 1}, X + 1, top - 13, 2.5, kLine * 0.8);
-        }
-    } else if (h == "flower") {
-        for (int i = 0; i < 5; ++i) {
-            const double a = i * 2 * M_PI / 5;
-            circlePath(cr, X - 7 + 2.6 * std::cos(a), top + 3 + 2.6 * std::sin(a), 2.2);
-        }
-        paintFlat(cr, c, kLine * 0.7);
-        circlePath(cr, X - 7, top + 3, 1.6);
-        paintFlat(cr, {1, 0.85, 0.2, 1}, 0);
-    } else if (h == "horns") {
-        for (double dx : {-7.0, 6.0}) {
-            cairo_move_to(cr, X + dx - 2.5, top + 3);
-            cairo_curve_to(cr, X + dx - 2, top - 2, X + dx + 1, top - 4, X + dx + 2, top - 6);
-            cairo_curve_to(cr, X + dx + 2.5, top - 2, X + dx + 3, top, X + dx + 2.5, top + 3);
-            cairo_close_path(cr);
-            paintShaded(cr, c, kLine);
-        }
-    } else if (h == "chef") {
-        for (double dx : {-6.0, 0.0, 6.0}) circlePath(cr, X + dx, top - 5, 5.5);
-        paintShaded(cr, kWhite, kLine);
-        roundRectPath(cr, X - 9, top - 3, 18, 7, 2);
-        paintShaded(cr, kWhite, kLine);
-    } else if (h == "halo") {
-        ellipsePath(cr, X, top - 5, 8, 2.4);
-        setColour(cr, c);
-        cairo_set_line_width(cr, 2.2);
-        cairo_stroke(cr);
-    } else if (h == "bandana") {
-        cairo_arc(cr, X, Y - 2, R + 0.5, M_PI, 2 * M_PI);
-        cairo_close_path(cr);
-        paintShaded(cr, c, kLine);
-        for (int i = 0; i < 4; ++i) {
-            circlePath(cr, X - 8 + i * 5, Y - 8 + (i % 2) * 3, 1.1);
-            paintFlat(cr, kWhite, 0);
-        }
-        cairo_move_to(cr, X - R, Y - 3);
-        cairo_line_to(cr, X - R - 5, Y + 2);
-        cairo_line_to(cr, X - R + 1, Y + 1);
+    }
+    circlePath(cr, X - 6, top + 2, 2.3);
+    paintFlat(cr, darken(c, 0.1), kLine * 0.8);
+}
+
+void headbandHat(cairo_t* cr, const Rgba& c, double) {
+    roundRectPath(cr, X - R, Y - 8, 2 * R, 4, 2);
+    paintShaded(cr, c, kLine);
+    cairo_move_to(cr, X - R, Y - 6);
+    cairo_line_to(cr, X - R - 6, Y - 3);
+    cairo_move_to(cr, X - R, Y - 6);
+    cairo_line_to(cr, X - R - 5, Y + 1);
+    setColour(cr, c);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+}
+
+// a cone hat's shell: the tip leans over by tipX and stands tipUp above the head's top
+void coneShell(cairo_t* cr, const Rgba& c, double top, double tipX, double tipUp) {
+    cairo_move_to(cr, X - 11, top + 4);
+    cairo_line_to(cr, X + tipX, top - tipUp);
+    cairo_line_to(cr, X + 10, top + 4);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    paintShaded(cr, c, kLine);
+}
+
+void wizardHat(cairo_t* cr, const Rgba& c, double top) {
+    coneShell(cr, c, top, -8, 16);
+    starPath(cr, X, top - 2, 3, 1.3, 5);
+    paintFlat(cr, {1, 0.9, 0.3, 1}, 0);
+    roundRectPath(cr, X - 14, top + 2, 28, 3.5, 1.7);
+    paintShaded(cr, c, kLine);
+}
+
+void partyHat(cairo_t* cr, const Rgba& c, double top) {
+    coneShell(cr, c, top, 1, 13);
+    for (int i = 0; i < 2; ++i) {
+        cairo_move_to(cr, X - 8 + i * 4, top + (i ? -4 : 1));
+        cairo_line_to(cr, X + 7 - i * 3, top + (i ? -6 : 0));
+    }
+    setColour(cr, kWhite);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    circlePath(cr, X + 1, top - 13, 2.5);
+    paintRound(cr, {1, 0.9, 0.3, 1}, X + 1, top - 13, 2.5, kLine * 0.8);
+}
+
+void flowerHat(cairo_t* cr, const Rgba& c, double top) {
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * M_PI / 5;
+        circlePath(cr, X - 7 + 2.6 * std::cos(a), top + 3 + 2.6 * std::sin(a), 2.2);
+    }
+    paintFlat(cr, c, kLine * 0.7);
+    circlePath(cr, X - 7, top + 3, 1.6);
+    paintFlat(cr, {1, 0.85, 0.2, 1}, 0);
+}
+
+void hornsHat(cairo_t* cr, const Rgba& c, double top) {
+    for (double dx : {-7.0, 6.0}) {
+        cairo_move_to(cr, X + dx - 2.5, top + 3);
+        cairo_curve_to(cr, X + dx - 2, top - 2, X + dx + 1, top - 4, X + dx + 2, top - 6);
+        cairo_curve_to(cr, X + dx + 2.5, top - 2, X + dx + 3, top, X + dx + 2.5, top + 3);
         cairo_close_path(cr);
         paintShaded(cr, c, kLine);
     }
+}
+
+void chefHat(cairo_t* cr, const Rgba&, double top) {
+    for (double dx : {-6.0, 0.0, 6.0}) circlePath(cr, X + dx, top - 5, 5.5);
+    paintShaded(cr, kWhite, kLine);
+    roundRectPath(cr, X - 9, top - 3, 18, 7, 2);
+    paintShaded(cr, kWhite, kLine);
+}
+
+void haloHat(cairo_t* cr, const Rgba& c, double top) {
+    ellipsePath(cr, X, top - 5, 8, 2.4);
+    setColour(cr, c);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+}
+
+void bandanaHat(cairo_t* cr, const Rgba& c, double) {
+    cairo_arc(cr, X, Y - 2, R + 0.5, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    paintShaded(cr, c, kLine);
+    for (int i = 0; i < 4; ++i) {
+        circlePath(cr, X - 8 + i * 5, Y - 8 + (i % 2) * 3, 1.1);
+        paintFlat(cr, kWhite, 0);
+    }
+    cairo_move_to(cr, X - R, Y - 3);
+    cairo_line_to(cr, X - R - 5, Y + 2);
+    cairo_line_to(cr, X - R + 1, Y + 1);
+    cairo_close_path(cr);
+    paintShaded(cr, c, kLine);
+}
+
+// the hats by name; "none", or a name not in the table, draws none
+HatPainter hatPainter(const std::string& name) {
+    static const struct {
+        const char* name;
+        HatPainter  paint;
+    } kPainters[] = {
+        {"cap", capHat},       {"beanie", beanieHat}, {"crown", crownHat},       {"tophat", topHat},
+        {"helmet", helmetHat}, {"bow", bowHat},       {"headband", headbandHat}, {"wizard", wizardHat},
+        {"flower", flowerHat}, {"horns", hornsHat},   {"party", partyHat},       {"chef", chefHat},
+        {"halo", haloHat},     {"bandana", bandanaHat},
+    };
+    for (const auto& row : kPainters)
+        if (name == row.name) return row.paint;
+    return nullptr;
+}
+
+void hat(cairo_t* cr, const CharacterLook& l) {
+    if (const HatPainter paint = hatPainter(l.hat)) paint(cr, l.hatColour, Y - R);
 }
 
 void glasses(cairo_t* cr, const CharacterLook& l) {
