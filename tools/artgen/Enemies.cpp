@@ -203,96 +203,97 @@ void legs(const Enemy& e, int count, double y, double x0, double x1, const Rgba&
     }
 }
 
-void walker(const Enemy& e, const std::string& look) {
-    softShadow(e.cr, 28, 54, 20, 2.2);
-    const double bob = e.frame == 2 ? -1 : 0;
-    if (look == "beetle") {
-        legs(e, 3, 44, 18, 36, {0.2, 0.16, 0.22, 1});
-        cairo_arc(e.cr, 27, 44 + bob, 17, M_PI, 2 * M_PI);
-        cairo_close_path(e.cr);
-        paintShaded(e.cr, e.body, kL);
-        cairo_move_to(e.cr, 27, 27 + bob);
-        cairo_line_to(e.cr, 27, 44 + bob);
-        setColour(e.cr, ink(e.body));
-        cairo_set_line_width(e.cr, kL);
-        cairo_stroke(e.cr);
-        const double spots[4][2] = {{19, 37}, {34, 35}, {23, 31}, {31, 40}};
-        for (const auto& s : spots) {
-            circlePath(e.cr, s[0], s[1] + bob, 2.6);
-            paintFlat(e.cr, e.accent, 0);
-        }
-        circlePath(e.cr, 45, 40 + bob, 7);
-        paintRound(e.cr, e.accent, 45, 40 + bob, 7, kL);
-        eye(e.cr, 47, 38 + bob, 2.6, false);
-        return;
+// one walker's body and legs, bob its lift in the stride's middle frame
+using WalkerPainter = void (*)(const Enemy& e, double bob);
+
+void beetleWalker(const Enemy& e, double bob) {
+    legs(e, 3, 44, 18, 36, {0.2, 0.16, 0.22, 1});
+    cairo_arc(e.cr, 27, 44 + bob, 17, M_PI, 2 * M_PI);
+    cairo_close_path(e.cr);
+    paintShaded(e.cr, e.body, kL);
+    cairo_move_to(e.cr, 27, 27 + bob);
+    cairo_line_to(e.cr, 27, 44 + bob);
+    setColour(e.cr, ink(e.body));
+    cairo_set_line_width(e.cr, kL);
+    cairo_stroke(e.cr);
+    const double spots[4][2] = {{19, 37}, {34, 35}, {23, 31}, {31, 40}};
+    for (const auto& s : spots) {
+        circlePath(e.cr, s[0], s[1] + bob, 2.6);
+        paintFlat(e.cr, e.accent, 0);
     }
-    if (look == "scorpion") {
-        legs(e, 4, 45, 16, 38, darken(e.body, 0.2));
-        ellipsePath(e.cr, 28, 44 + bob, 15, 7);
-        paintShaded(e.cr, e.body, kL);
-        // the tail curls over the back; its tip sways with the frame
-        cairo_move_to(e.cr, 15, 43 + bob);
-        cairo_curve_to(e.cr, 4, 36, 6, 18, 16 + e.phase() * 2, 16);
-        setColour(e.cr, ink(e.body));
-        cairo_set_line_width(e.cr, 5 + 2 * kL);
-        cairo_set_line_cap(e.cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke_preserve(e.cr);
-        setColour(e.cr, e.body);
-        cairo_set_line_width(e.cr, 5);
-        cairo_stroke(e.cr);
-        cairo_move_to(e.cr, 15 + e.phase() * 2, 14);
-        cairo_line_to(e.cr, 23 + e.phase() * 2, 18);
-        cairo_line_to(e.cr, 16 + e.phase() * 2, 20);
-        cairo_close_path(e.cr);
-        paintFlat(e.cr, e.accent, kL * 0.7);
-        for (int side : {-1, 1}) {
-            circlePath(e.cr, 46, 42 + side * 4 + bob, 4);
-            paintRound(e.cr, e.body, 46, 42 + side * 4 + bob, 4, kL);
-        }
-        eye(e.cr, 38, 40 + bob, 2.6, true);
-        return;
+    circlePath(e.cr, 45, 40 + bob, 7);
+    paintRound(e.cr, e.accent, 45, 40 + bob, 7, kL);
+    eye(e.cr, 47, 38 + bob, 2.6, false);
+}
+
+void scorpionWalker(const Enemy& e, double bob) {
+    legs(e, 4, 45, 16, 38, darken(e.body, 0.2));
+    ellipsePath(e.cr, 28, 44 + bob, 15, 7);
+    paintShaded(e.cr, e.body, kL);
+    // the tail curls over the back; its tip sways with the frame
+    cairo_move_to(e.cr, 15, 43 + bob);
+    cairo_curve_to(e.cr, 4, 36, 6, 18, 16 + e.phase() * 2, 16);
+    setColour(e.cr, ink(e.body));
+    cairo_set_line_width(e.cr, 5 + 2 * kL);
+    cairo_set_line_cap(e.cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(e.cr);
+    setColour(e.cr, e.body);
+    cairo_set_line_width(e.cr, 5);
+    cairo_stroke(e.cr);
+    cairo_move_to(e.cr, 15 + e.phase() * 2, 14);
+    cairo_line_to(e.cr, 23 + e.phase() * 2, 18);
+    cairo_line_to(e.cr, 16 + e.phase() * 2, 20);
+    cairo_close_path(e.cr);
+    paintFlat(e.cr, e.accent, kL * 0.7);
+    for (int side : {-1, 1}) {
+        circlePath(e.cr, 46, 42 + side * 4 + bob, 4);
+        paintRound(e.cr, e.body, 46, 42 + side * 4 + bob, 4, kL);
     }
-    if (look == "shroom") {
-        legs(e, 2, 46, 22, 34, lighten(e.accent, 0.3));
-        roundRectPath(e.cr, 19, 34 + bob, 18, 15, 6);
-        paintShaded(e.cr, lighten(e.accent, 0.5), kL);
-        cairo_arc(e.cr, 28, 36 + bob, 21, M_PI, 2 * M_PI);
-        cairo_curve_to(e.cr, 49, 40 + bob, 7, 40 + bob, 7, 36 + bob);
-        cairo_close_path(e.cr);
-        paintShaded(e.cr, e.body, kL);
-        const double spots[3][2] = {{17, 28}, {30, 22}, {40, 30}};
-        for (const auto& s : spots) {
-            circlePath(e.cr, s[0], s[1] + bob, 3.4);
-            paintFlat(e.cr, {1, 1, 1, 0.85}, 0);
-        }
-        eye(e.cr, 30, 41 + bob, 2.8, false);
-        eye(e.cr, 36, 41 + bob, 2.5, false);
-        return;
+    eye(e.cr, 38, 40 + bob, 2.6, true);
+}
+
+void shroomWalker(const Enemy& e, double bob) {
+    legs(e, 2, 46, 22, 34, lighten(e.accent, 0.3));
+    roundRectPath(e.cr, 19, 34 + bob, 18, 15, 6);
+    paintShaded(e.cr, lighten(e.accent, 0.5), kL);
+    cairo_arc(e.cr, 28, 36 + bob, 21, M_PI, 2 * M_PI);
+    cairo_curve_to(e.cr, 49, 40 + bob, 7, 40 + bob, 7, 36 + bob);
+    cairo_close_path(e.cr);
+    paintShaded(e.cr, e.body, kL);
+    const double spots[3][2] = {{17, 28}, {30, 22}, {40, 30}};
+    for (const auto& s : spots) {
+        circlePath(e.cr, s[0], s[1] + bob, 3.4);
+        paintFlat(e.cr, {1, 1, 1, 0.85}, 0);
     }
-    if (look == "golem") {
-        legs(e, 2, 46, 20, 36, darken(e.body, 0.15));
-        cairo_move_to(e.cr, 12, 48 + bob);
-        cairo_line_to(e.cr, 14, 24 + bob);
-        cairo_line_to(e.cr, 24, 16 + bob);
-        cairo_line_to(e.cr, 40, 18 + bob);
-        cairo_line_to(e.cr, 46, 30 + bob);
-        cairo_line_to(e.cr, 44, 48 + bob);
-        cairo_close_path(e.cr);
-        cairo_set_line_join(e.cr, CAIRO_LINE_JOIN_ROUND);
-        paintShaded(e.cr, e.body, kL);
-        cairo_move_to(e.cr, 20, 30 + bob);
-        cairo_line_to(e.cr, 26, 36 + bob);
-        cairo_line_to(e.cr, 22, 42 + bob);
-        setColour(e.cr, ink(e.body));
-        cairo_set_line_width(e.cr, kL * 0.8);
-        cairo_stroke(e.cr);
-        for (double x : {33.0, 40.0}) {
-            circlePath(e.cr, x, 28 + bob, 2.4);
-            paintFlat(e.cr, e.accent, 0);
-        }
-        return;
+    eye(e.cr, 30, 41 + bob, 2.8, false);
+    eye(e.cr, 36, 41 + bob, 2.5, false);
+}
+
+void golemWalker(const Enemy& e, double bob) {
+    legs(e, 2, 46, 20, 36, darken(e.body, 0.15));
+    cairo_move_to(e.cr, 12, 48 + bob);
+    cairo_line_to(e.cr, 14, 24 + bob);
+    cairo_line_to(e.cr, 24, 16 + bob);
+    cairo_line_to(e.cr, 40, 18 + bob);
+    cairo_line_to(e.cr, 46, 30 + bob);
+    cairo_line_to(e.cr, 44, 48 + bob);
+    cairo_close_path(e.cr);
+    cairo_set_line_join(e.cr, CAIRO_LINE_JOIN_ROUND);
+    paintShaded(e.cr, e.body, kL);
+    cairo_move_to(e.cr, 20, 30 + bob);
+    cairo_line_to(e.cr, 26, 36 + bob);
+    cairo_line_to(e.cr, 22, 42 + bob);
+    setColour(e.cr, ink(e.body));
+    cairo_set_line_width(e.cr, kL * 0.8);
+    cairo_stroke(e.cr);
+    for (double x : {33.0, 40.0}) {
+        circlePath(e.cr, x, 28 + bob, 2.4);
+        paintFlat(e.cr, e.accent, 0);
     }
-    // imp: a small red devil with a tail and a pitchfork
+}
+
+// imp: a small red devil with a tail and a pitchfork
+void impWalker(const Enemy& e, double bob) {
     legs(e, 2, 46, 22, 33, darken(e.body, 0.2));
     cairo_move_to(e.cr, 18, 44 + bob);
     cairo_curve_to(e.cr, 8, 46, 6, 36, 10, 32 + e.phase());
@@ -338,6 +339,23 @@ void walker(const Enemy& e, const std::string& look) {
     setColour(e.cr, {0.5, 0.4, 0.45, 1});
     cairo_set_line_width(e.cr, 1.6);
     cairo_stroke(e.cr);
+}
+
+// the walkers by look; a look not in the table is the imp's
+WalkerPainter walkerPainter(const std::string& look) {
+    static const struct {
+        const char*   look;
+        WalkerPainter paint;
+    } kPainters[] = {{"beetle", beetleWalker}, {"scorpion", scorpionWalker}, {"shroom", shroomWalker},
+                     {"golem", golemWalker},   {"imp", impWalker}};
+    for (const auto& row : kPainters)
+        if (look == row.look) return row.paint;
+    return impWalker;
+}
+
+void walker(const Enemy& e, const std::string& look) {
+    softShadow(e.cr, 28, 54, 20, 2.2);
+    walkerPainter(look)(e, e.frame == 2 ? -1 : 0);
 }
 
 void floater(const Enemy& e, const std::string& look) {
