@@ -1,27 +1,11 @@
 #include "data/GameHeroData.h"
 
-#include "common/OrvikCommon.h"
-#include "data/ItemLists.h"
+#include "data/ListRecord.inl"
 
 #include <utility>
 
 namespace {
 
-const RecordField<GameHeroDataFields> kFields[] = {
-    {"nSelectHero", &GameHeroDataFields::nSelectHero, 1, GameHeroData::kHeroCount},
-    {"nMaxAutoCoin", &GameHeroDataFields::nMaxAutoCoin, 0, kMaxAmount},
-    {"nMaxAutoUpgradePrice", &GameHeroDataFields::nMaxAutoUpgradePrice, 0, kMaxAmount},
-    {"nAutoCoin", &GameHeroDataFields::nAutoCoin, 0, kMaxAmount},
-    {"nAtutoCoinGuide", &GameHeroDataFields::nAtutoCoinGuide, 0, kMaxCount},
-    {"nHeroAll", &GameHeroDataFields::nHeroAll, 0, kMaxCount},
-};
-
-const RecordField<HeroItem> kItemFields[] = {
-    {"nHeroId", &HeroItem::nHeroId, 1, GameHeroData::kHeroCount},
-    {"bIsOpen", &HeroItem::bIsOpen},
-};
-
-constexpr const char* kListKey = "arHeroList";
 
 constexpr double kHeroPrices[GameHeroData::kHeroCount] = {
     0,      200,     400,     700,     1000,    1500,
@@ -35,23 +19,35 @@ constexpr int kAutoCoinByPlace[6] = {20, 1, 2, 4, 6, 10};
 
 } // namespace
 
-GameHeroData::GameHeroData(std::string key) : DataRecord(std::move(key)) {}
+struct HeroListTable {
+    static constexpr RecordField<GameHeroDataFields> kFields[] = {
+        {"nSelectHero", &GameHeroDataFields::nSelectHero, 1, GameHeroData::kHeroCount},
+        {"nMaxAutoCoin", &GameHeroDataFields::nMaxAutoCoin, 0, kMaxAmount},
+        {"nMaxAutoUpgradePrice", &GameHeroDataFields::nMaxAutoUpgradePrice, 0, kMaxAmount},
+        {"nAutoCoin", &GameHeroDataFields::nAutoCoin, 0, kMaxAmount},
+        {"nAtutoCoinGuide", &GameHeroDataFields::nAtutoCoinGuide, 0, kMaxCount},
+        {"nHeroAll", &GameHeroDataFields::nHeroAll, 0, kMaxCount},
+    };
+    static constexpr RecordField<HeroItem> kItemFields[] = {
+        {"nHeroId", &HeroItem::nHeroId, 1, GameHeroData::kHeroCount},
+        {"bIsOpen", &HeroItem::bIsOpen},
+    };
+    static constexpr const char* kListKey = "arHeroList";
+    static constexpr engine::Array* GameHeroDataFields::* kList = &GameHeroDataFields::arHeroList;
 
-GameHeroData::~GameHeroData() { ReplaceList(arHeroList, nullptr); }
+    static constexpr auto MakeList = &GameHeroData::MakeHeroList;
+    static void CopyFromCode(HeroItem& stored, const HeroItem& code) {
+        stored.HERO_NAME = code.HERO_NAME;
+        stored.HERO_PRICE = code.HERO_PRICE;
+        stored.HERO_BALL = code.HERO_BALL;
+        stored.HERO_AUTOCOIN = code.HERO_AUTOCOIN;
+        stored.HERO_AFFORDABLE = code.HERO_AFFORDABLE;
+    }
+};
 
-bool GameHeroData::Fits(engine::Dictionary* dic) const {
-    return FieldsFit(kFields, dic) && ListFits(dic, kListKey, kItemFields) &&
-           (CountFieldsIn(kFields, dic) > 0 || dic->hasKey(kListKey));
-}
+template class ListRecord<GameHeroDataFields, HeroListTable>;
 
-bool GameHeroData::WithinPlay(engine::Dictionary* dic) const {
-    return FieldsWithinPlay(kFields, dic) && ListWithinPlay(dic, kListKey, kItemFields, MakeHeroList(), &HeroItem::nHeroId);
-}
-
-void GameHeroData::ResetFields() {
-    static_cast<GameHeroDataFields&>(*this) = GameHeroDataFields{};
-    ReplaceList(arHeroList, nullptr);
-}
+GameHeroData::GameHeroData(std::string key) : ListRecord(std::move(key)) {}
 
 engine::Array* GameHeroData::MakeHeroList() {
     engine::Array* list = engine::Array::create();
@@ -67,28 +63,6 @@ engine::Array* GameHeroData::MakeHeroList() {
     return list;
 }
 
-engine::Array* GameHeroData::DicToArrayForHeroItem(engine::Array* dics) { return DicsToItems(dics, kItemFields); }
-
-void GameHeroData::DicToData() {
-    if (!CheckDictionary("DicToData")) return;
-    ReadFields<GameHeroDataFields>(*this, kFields, pDic, GameHeroDataFields{});
-    ReplaceList(arHeroList, DicToArrayForHeroItem(OrvikCommon::getInstance()->GetArrayFromDictionary(kListKey, pDic)));
-}
-
-void GameHeroData::DataToDic() {
-    if (!CheckDictionary("DataToDic")) return;
-    WriteFields<GameHeroDataFields>(*this, kFields, pDic);
-    engine::Array* dics = arHeroList ? ItemsToDics(arHeroList, kItemFields) : engine::Array::create();
-    OrvikCommon::getInstance()->SetArrayForDictionary(kListKey, dics, pDic);
-}
-
-void GameHeroData::MergeCodeList() {
-    MergeCodeItems(arHeroList, MakeHeroList(), kItemFields, &HeroItem::nHeroId,
-                   [](HeroItem& stored, const HeroItem& code) {
-        stored.HERO_NAME = code.HERO_NAME;
-        stored.HERO_PRICE = code.HERO_PRICE;
-        stored.HERO_BALL = code.HERO_BALL;
-        stored.HERO_AUTOCOIN = code.HERO_AUTOCOIN;
-        stored.HERO_AFFORDABLE = code.HERO_AFFORDABLE;
-    });
+engine::Array* GameHeroData::DicToArrayForHeroItem(engine::Array* dics) {
+    return DicsToItems(dics, HeroListTable::kItemFields);
 }
