@@ -69,12 +69,8 @@ void AddBallCaption(engine::Sprite* image, const BallItem* ball) {
     engine::Sprite* coin = PopupKit::MakeSprite("coin.png");
     if (!pays || !coin) return;
     coin->setScale(kCoinScale);
-    const engine::Size icon(coin->getContentSize().width * kCoinScale, coin->getContentSize().height * kCoinScale);
-    const float x = width / 2 - (icon.width / 2 + pays->getContentSize().width / 2);
-    coin->setPosition(x, -icon.height - 2);
-    pays->setPosition(x + icon.width, -pays->getContentSize().height);
-    image->addChild(coin);
-    image->addChild(pays);
+    PopupKit::AddSideBySide(image, coin, pays, 0, -coin->getContentSize().height * kCoinScale - 2,
+                            -pays->getContentSize().height, 0, false);
 }
 
 } // namespace
