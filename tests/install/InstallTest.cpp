@@ -71,7 +71,10 @@ TEST(Install, TheInstalledGamePlaysWithItsBuildAndSourceFoldersOutOfSight) {
     // nothing in the program names where it was built
     const std::string program = ReadAll(prefix + "/bin/quorvel");
     EXPECT_FALSE(Contains(program, kBuild.string()));
+#if !QUORVEL_SANITIZED
+    // a sanitized build's checks name their source files by design, for their reports
     EXPECT_FALSE(Contains(program, kSource.string()));
+#endif
 
     if (RunCommand(OutOfSight({"true"}), folder).exitCode != 0)
         GTEST_SKIP() << "unshare cannot make a mount namespace here (it needs root), so the build folder "
