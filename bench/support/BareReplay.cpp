@@ -2,7 +2,7 @@
 
 #include "engine/backend/SdlGraphics.h"
 #include "engine/backend/SdlTexture.h"
-#include "engine/backend/WindowFit.h"
+#include "engine/system/WindowFit.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The game's window on a desktop (Xvfb with openbox): it opens inside the panels, keeps the
 // picture's shape maximised and full screen, with bars that a click passes through to nothing,
 // switches to the full screen and back on F11 and Alt+Enter, and shows the game's icon.
-#include "engine/backend/SoundDevice.h"
+#include "engine/system/SoundDevice.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "window/XDesktop.h"

@@ -1,7 +1,7 @@
 #include "engine/backend/SdlAudio.h"
 
 #include "engine/backend/MixerLibrary.h"
-#include "engine/backend/SoundDevice.h"
+#include "engine/system/SoundDevice.h"
 #include "engine/base/Log.h"
 #include "engine/store/FileUtils.h"
 

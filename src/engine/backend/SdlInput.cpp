@@ -1,6 +1,6 @@
 #include "engine/backend/SdlInput.h"
 
-#include "engine/backend/WindowFit.h"
+#include "engine/system/WindowFit.h"
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"

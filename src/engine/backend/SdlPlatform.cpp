@@ -6,7 +6,7 @@
 #include "engine/backend/SdlGraphics.h"
 #include "engine/backend/SdlTexture.h"
 #include "engine/backend/ImageDecoder.h"
-#include "engine/backend/WindowFit.h"
+#include "engine/system/WindowFit.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/AnimationCache.h"

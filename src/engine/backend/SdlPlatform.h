@@ -12,10 +12,10 @@
 // window is drawn into at its own pixels.
 #pragma once
 
-#include "engine/backend/QuitSignals.h"
+#include "engine/system/QuitSignals.h"
 #include "engine/backend/RendererStart.h"
 #include "engine/backend/SdlInput.h"
-#include "engine/backend/WindowFit.h"
+#include "engine/system/WindowFit.h"
 #include "engine/base/Geometry.h"
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-#include "engine/backend/QuitSignals.h"
+#include "engine/system/QuitSignals.h"
 
 #include <csignal>
 

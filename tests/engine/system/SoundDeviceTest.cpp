@@ -1,5 +1,5 @@
 // Something to play sound on: a card's playback device or the session's sound server.
-#include "engine/backend/SoundDevice.h"
+#include "engine/system/SoundDevice.h"
 
 #include <gtest/gtest.h>
 

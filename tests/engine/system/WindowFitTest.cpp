@@ -1,6 +1,6 @@
 // The picture in a window of any shape: uniform scale, centred, bars that reach nothing; the first
 // window's size inside a screen's free area.
-#include "engine/backend/WindowFit.h"
+#include "engine/system/WindowFit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/backend/WindowFit.h"
+#include "engine/system/WindowFit.h"
 
 #include <algorithm>
 #include <cmath>

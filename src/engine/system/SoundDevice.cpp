@@ -1,4 +1,4 @@
-#include "engine/backend/SoundDevice.h"
+#include "engine/system/SoundDevice.h"
 
 #include <cstdlib>
 #include <filesystem>
