@@ -1,6 +1,6 @@
 // The page around the game: a tap under an open popup reaches nothing; a second tab on the game
-// says it is open elsewhere; a browser without WebGL is told so; after the first visit the game
-// starts and plays with the network cut.
+// says it is open elsewhere; a browser without WebGL, or without storage, is told so; after the first
+// visit the game starts and plays with the network cut.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import * as web from './support.mjs';
@@ -164,6 +164,37 @@ test('a browser without WebGL is told why the game cannot run', async () => {
     await plain.close();
   }
 });
+
+// IndexedDB missing (as some browsers' private windows) or refused when opened (as others', or a
+// blocked site): the page says progress cannot be kept, and the program is not loaded
+const NO_STORAGE = [
+  ['missing', () => { delete window.indexedDB; Object.defineProperty(window, 'indexedDB', {value: undefined}); }],
+  ['throwing on open', () => {
+    IDBFactory.prototype.open = () => { throw new DOMException('The operation is insecure.', 'SecurityError'); };
+  }],
+  ['failing the open', () => {
+    IDBFactory.prototype.open = function () {
+      const request = {result: undefined, error: new DOMException('blocked', 'UnknownError')};
+      setTimeout(() => request.onerror?.({target: request}), 0);
+      return request;
+    };
+  }],
+];
+for (const [how, block] of NO_STORAGE) {
+  test(`a browser with IndexedDB ${how} is told its progress could not be kept`, async () => {
+    const page = await web.phonePage(browser);
+    try {
+      await page.evaluateOnNewDocument(block);
+      await page.goto(site.url + FRESH);
+      await page.waitForFunction(() => /keeps no storage/.test(document.getElementById('message').textContent),
+                                 {timeout: 30000});
+      assert.equal(await page.evaluate(() => document.getElementById('bar').hidden), true, 'no progress bar');
+      assert.equal(await page.evaluate(() => typeof window.Module), 'undefined', 'the program was not loaded');
+    } finally {
+      await page.close();
+    }
+  });
+}
 
 test('after the first visit the game starts and plays with the network cut', async () => {
   const own = await web.serveSite();
