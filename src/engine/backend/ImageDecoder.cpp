@@ -119,6 +119,30 @@ bool readOwnPng(const std::string& path, DecodedImage& out) {
 
 } // namespace
 
+std::future<DecodedImage> ImageDecoder::decode(const std::string& path) {
+    if (!spreads()) return workers_.post([path] { return decodeImage(path); });
+    line_.emplace_back([path] { return decodeImage(path); });
+    return line_.back().get_future();
+}
+
+void ImageDecoder::decodeFor(std::chrono::steady_clock::duration slice) {
+    const auto until = std::chrono::steady_clock::now() + slice;
+    do {
+        if (line_.empty()) return;
+        std::packaged_task<DecodedImage()> job = std::move(line_.front());
+        line_.pop_front();
+        job();
+    } while (std::chrono::steady_clock::now() < until);
+}
+
+void ImageDecoder::decodeUpTo(const std::future<DecodedImage>& wanted) {
+    while (!line_.empty() && wanted.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        std::packaged_task<DecodedImage()> job = std::move(line_.front());
+        line_.pop_front();
+        job();
+    }
+}
+
 DecodedImage decodeImage(const std::string& path) {
     DecodedImage out;
     if (!readOwnPng(path, out)) {

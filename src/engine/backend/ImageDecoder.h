@@ -4,6 +4,10 @@
 // A job is decoded once; whoever holds its future takes the pixels (and what they cover) on the
 // main thread, where textures are made. Jobs not yet started are dropped when the decoder goes, so
 // their futures must be let go of first.
+//
+// With no thread to be had (a page built without them) the main thread decodes: jobs wait in line
+// and each turn gives them a slice of its time, so a scene asking for many images spreads them
+// over frames instead of stopping one; whoever cannot wait has the line decoded up to its job.
 #pragma once
 
 #include "engine/system/WorkerThreads.h"
@@ -11,6 +15,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <deque>
 #include <future>
 #include <memory>
 #include <string>
@@ -45,10 +51,14 @@ class ImageDecoder {
 public:
     explicit            ImageDecoder(unsigned workers) : workers_(workers, "image decoder", SDL_TLSCleanup) {}
 
-    // queued for the next free worker
-    std::future<DecodedImage> decode(const std::string& path) {
-        return workers_.post([path] { return decodeImage(path); });
-    }
+    // queued for the next free worker, or with none for the turns' slices
+    std::future<DecodedImage> decode(const std::string& path);
+    // with no worker: whether decoding waits in line, the line's jobs decoded for about `slice`
+    // (one at least, so the line moves), and the line decoded up to `wanted`
+    bool                spreads() const { return !workers_.threaded(); }
+    void                decodeFor(std::chrono::steady_clock::duration slice);
+    void                decodeUpTo(const std::future<DecodedImage>& wanted);
+
     // pixels no longer needed, freed by a worker: giving a screen's pages back to the system costs
     // about a millisecond, which a frame that is making textures need not wait for
     void                release(SurfacePtr pixels) {
@@ -57,6 +67,7 @@ public:
 
 private:
     WorkerThreads       workers_;
+    std::deque<std::packaged_task<DecodedImage()>> line_;   // with no worker, in the order asked
 };
 
 } // namespace engine

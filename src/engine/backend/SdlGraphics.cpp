@@ -181,6 +181,13 @@ void SdlGraphics::prefetchDrawn(Node* root) {
     root->visit(requests, AffineTransform::identity());
 }
 
+bool SdlGraphics::mayShowLater() const {
+    // a frame that is captured is kept whole
+    if (!decoder_ || !decoder_->spreads() || targets_.empty() || !captures_.empty() || whole_) return false;
+    const Texture* const drawing = targets_.back().texture;
+    return !drawing || drawing == screen_.get();
+}
+
 void SdlGraphics::remember(const std::string& path, const TextureCoverage& coverage) {
     const auto known = files_.find(path);
     if (known == files_.end()) return;
@@ -376,7 +383,12 @@ void SdlGraphics::captureNextFrame(const std::string& path, std::function<void(b
     captures_.push_back({path, std::move(done)});
 }
 
-void SdlGraphics::drawFrame(Scene* scene) {
+void SdlGraphics::drawFrame(Scene* scene, bool whole) {
+    whole_ = whole;
+    struct WholeEnd {
+        bool& whole;
+        ~WholeEnd() { whole = false; }
+    } wholeEnd{whole_};
     // a frame before the renderer is ready asks for its images first, so they decode meanwhile,
     // and touches the memory their textures and the screen will take
     if (takeRenderer_ && scene) {

@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -56,8 +57,9 @@ public:
 
     // frames: draw a scene into the screen target, then take the captures waiting for it: the
     // pixels are read at once, written as PNG on a worker, and each capture's callback runs from
-    // deliverCaptures once its file is whole (waitForAll: even if that means waiting for it)
-    void                drawFrame(Scene* scene);
+    // deliverCaptures once its file is whole (waitForAll: even if that means waiting for it);
+    // `whole`: a frame that is saved leaves out no image still to be decoded
+    void                drawFrame(Scene* scene, bool whole = false);
     // a frame drawn straight into the window (SDL's own target), the picture at `place` in its
     // output pixels and black beside it: no screen between, so nothing is drawn twice or shrunk
     void                drawFrameInWindow(Scene* scene, const SDL_Rect& place);
@@ -77,6 +79,13 @@ public:
     // an image file decoded on a worker, and an SDL texture of decoded pixels (null and a log line
     // when it cannot be made); large pixels are then freed on a worker
     std::future<DecodedImage> decodeLater(const std::string& path) { return decoder_->decode(path); }
+    // with no decoding worker the main thread decodes a slice of each turn; an image drawn into the
+    // screen may then show from a later frame (one drawn into another image, or into a frame that
+    // is captured, is decoded for it, as that picture lasts), and whoever needs it now has the line
+    // decoded up to it
+    void                decodeForTurn() { decoder_->decodeFor(kDecodeSlice); }
+    bool                mayShowLater() const;
+    void                decodeUpTo(const std::future<DecodedImage>& wanted) { decoder_->decodeUpTo(wanted); }
     SDL_Texture*        upload(SurfacePtr pixels);
     // a text's pixels (white, for the label to tint) and what they cover; none and a log line on failure
     DecodedImage        renderTextPixels(const TextRequest& request);
@@ -90,6 +99,8 @@ public:
 
     // single lines measured lately, two rounds of this many (a score changes every point)
     static constexpr std::size_t kLinesMeasuredPerRound = 1024;
+    // a turn's share of decoding on the main thread: a 60 Hz frame keeps room for its own work
+    static constexpr std::chrono::milliseconds kDecodeSlice{6};
 
 private:
     struct Target {
@@ -132,6 +143,7 @@ private:
     std::unordered_map<std::string, FileFacts> files_;
     std::unique_ptr<ImageDecoder> decoder_;
     bool                cut_ = true;
+    bool                whole_ = false;      // the frame being drawn leaves no image out
     DrawObserver*       observer_ = nullptr;
     mutable void      (*finish_)() = nullptr;   // glFinish, when the renderer draws through GL
     // glPixelStorei and glReadPixels, when it draws through desktop GL: a target is read straight

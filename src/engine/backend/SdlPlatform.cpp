@@ -142,6 +142,7 @@ bool SdlPlatform::open() {
         // captures written since come first; headless, the one frame after a capture always
         // brings its answer, so a run repeats exactly
         graphics_->deliverCaptures(config_.headless);
+        graphics_->decodeForTurn();
         // headless runs draw only the frames someone looks at
         if ((!config_.headless && drawing_) || drawRequested_ || graphics_->hasPendingCaptures()) {
             drawRequested_ = false;
@@ -416,7 +417,7 @@ void SdlPlatform::showErrorBox(const std::string& title, const std::string& mess
 }
 
 bool SdlPlatform::saveFrame(const std::string& path) {
-    graphics_->drawFrame(Director::getInstance()->getRunningScene());
+    graphics_->drawFrame(Director::getInstance()->getRunningScene(), true);
     present();
     const bool ok = graphics_->savePNG(graphics_->screen(), path);
     if (ok) log("SdlPlatform: frame saved to %s", path.c_str());

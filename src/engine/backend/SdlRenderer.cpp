@@ -41,7 +41,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
 }
 
 void SdlRenderer::flush() {
-    for (const SdlTexture* image : waiting_) image->getCoverage();
+    for (const SdlTexture* image : waiting_) image->settleForDrawing();
     waiting_.clear();
     if (queue_.empty()) return;
     queue_.flush([this](const ReadyDraw& draw) { submit(draw); });

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 namespace engine {
 
 SdlTexture* SdlTexture::adopt(SdlGraphics* owner, SDL_Texture* handle, int pixelWidth, int pixelHeight, bool target) {
@@ -66,7 +68,7 @@ SdlTexture::~SdlTexture() {
     if (handle_) SDL_DestroyTexture(handle_);
 }
 
-void SdlTexture::settle() const {
+void SdlTexture::settle(bool drawing) const {
     requestPixels();
     if (text_) {
         if (owner_) {
@@ -78,6 +80,10 @@ void SdlTexture::settle() const {
         return;
     }
     if (!pixels_.valid()) return;
+    if (owner_ && pixels_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (drawing && owner_->mayShowLater()) return;
+        owner_->decodeUpTo(pixels_);
+    }
     DecodedImage decoded = pixels_.get();
     if (!decoded.surface) {
         log("SdlGraphics: cannot read '%s': %s", getPath().c_str(), decoded.error.c_str());
@@ -103,7 +109,7 @@ bool SdlTexture::keepsPart() const {
 }
 
 SDL_Texture* SdlTexture::handle() const {
-    settle();
+    settle(true);
     if (decoded_) {
         handle_ = owner_ ? owner_->upload(std::move(decoded_)) : nullptr;
         decoded_.reset();

@@ -38,8 +38,10 @@ public:
     // every point, or a label nobody looks at, costs only its measuring)
     static SdlTexture*  ofText(SdlGraphics* owner, const TextRequest& request, int pixelWidth, int pixelHeight);
 
-    // starts decoding its pixels, if they are still in the file
+    // starts decoding its pixels, if they are still in the file; takes them (and what they cover)
+    // for a drawing, which leaves it out while they wait where its device may show them later
     void                requestPixels() const;
+    void                settleForDrawing() const { settle(true); }
     // nobody has asked for its pixels yet: they are still only in the file
     bool                waitsInFile() const { return inFile_; }
 
@@ -60,7 +62,9 @@ public:
 private:
                         SdlTexture(SdlGraphics* owner, SDL_Texture* handle, int w, int h, bool target);
                         ~SdlTexture() override;
-    void                settle() const;   // the decoded pixels arrive (and what they cover is known)
+    // the decoded pixels arrive (and what they cover is known); for a drawing that may show them
+    // later, only if they are decoded already
+    void                settle(bool drawing = false) const;
 
     SdlGraphics*        owner_;
     mutable SDL_Texture* handle_;

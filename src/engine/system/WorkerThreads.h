@@ -30,6 +30,8 @@ public:
         push(std::packaged_task<void()>([task = std::move(task)]() mutable { task(); }));
         return result;
     }
+    // false when no thread could be had (a page built without them): then `post` runs a job at once
+    bool                threaded() const { return !threads_.empty(); }
 
 private:
     void                push(std::packaged_task<void()> job);
