@@ -49,18 +49,8 @@ struct ServicePopup {
 void AddGamesTitle(engine::Sprite* background) {
     engine::Sprite* logo = MakeSprite("google_play.png");
     engine::Label* label = MakeLabel(Text("app_name", "Orvik Studio Game"), 17);
-    const float logoWidth = WidthOf(logo);   // unscaled
-    const float x0 = static_cast<float>(static_cast<int>(
-        background->getContentSize().width / 2 - (2 + logoWidth / 2 + WidthOf(label)) / 2));
-    if (logo) {
-        logo->setScale(0.5f);
-        logo->setPosition(x0, kTitleY);
-        background->addChild(logo);
-    }
-    if (label) {
-        label->setPosition(x0 + 6 + logoWidth / 2, kTitleY);
-        background->addChild(label);
-    }
+    if (logo) logo->setScale(0.5f);
+    AddSideBySide(background, logo, label, 6, kTitleY, kTitleY, 0, true);
 }
 
 void AddCloudTitle(engine::Sprite* background) {
