@@ -18,17 +18,18 @@ constexpr std::array<int, 256> kReverse = MakeReverse();
 } // namespace
 
 std::string Base64Encode(std::string_view bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    for (size_t i = 0; i < bytes.size(); i += 3) {
+    // written in place: every save encodes each record
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* to = out.data();
+    for (size_t i = 0; i < bytes.size(); i += 3, to += 4) {
         const size_t left = bytes.size() - i;
         uint32_t group = static_cast<unsigned char>(bytes[i]) << 16;
         if (left > 1) group |= static_cast<unsigned char>(bytes[i + 1]) << 8;
         if (left > 2) group |= static_cast<unsigned char>(bytes[i + 2]);
-        out += kAlphabet[(group >> 18) & 63];
-        out += kAlphabet[(group >> 12) & 63];
-        out += left > 1 ? kAlphabet[(group >> 6) & 63] : '=';
-        out += left > 2 ? kAlphabet[group & 63] : '=';
+        to[0] = kAlphabet[(group >> 18) & 63];
+        to[1] = kAlphabet[(group >> 12) & 63];
+        if (left > 1) to[2] = kAlphabet[(group >> 6) & 63];
+        if (left > 2) to[3] = kAlphabet[group & 63];
     }
     return out;
 }

@@ -1,6 +1,5 @@
 #include "engine/base/Json.h"
 
-#include "engine/base/Log.h"
 
 #include <cjson/cJSON.h>
 
@@ -29,39 +28,71 @@ std::string formatted(const char* format, double value) {
     return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string("null");
 }
 
-cJSON* toCJson(const Ref* value, int depth);
+// Printing goes straight into text, with cJSON's own rules for strings (a string ends at its
+// first NUL; quote, backslash and control characters escaped, every other byte as it is): the
+// store is printed at every save, and a tree of cJSON items in between cost more than the rest.
+bool needsEscape(unsigned char c) { return c < 32 || c == '"' || c == '\\'; }
 
-cJSON* arrayToCJson(const Array& array, int depth) {
-    cJSON* out = cJSON_CreateArray();
-    if (!out) return nullptr;
-    for (const Ref* item : array) {
-        cJSON* child = toCJson(item, depth + 1);
-        if (!child) child = cJSON_CreateNull();
-        cJSON_AddItemToArray(out, child);
+void appendString(std::string& out, const char* text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    const unsigned char* c = reinterpret_cast<const unsigned char*>(text);
+    while (*c) {
+        // the bytes that print as they are, in one piece
+        const unsigned char* plain = c;
+        while (*c && !needsEscape(*c)) ++c;
+        out.append(reinterpret_cast<const char*>(plain), static_cast<std::size_t>(c - plain));
+        if (!*c) break;
+        switch (*c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            out += "\\u00";
+            out += kHex[*c >> 4];
+            out += kHex[*c & 15];
+        }
+        ++c;
     }
-    return out;
+    out += '"';
 }
 
-cJSON* dictionaryToCJson(const Dictionary& dict, int depth) {
-    cJSON* out = cJSON_CreateObject();
-    if (!out) return nullptr;
-    for (const auto& [key, item] : dict) {
-        cJSON* child = toCJson(item, depth + 1);
-        if (!child) child = cJSON_CreateNull();
-        cJSON_AddItemToObject(out, key.c_str(), child);
+void appendValue(std::string& out, const Ref* value, int depth) {
+    if (!value || depth > kMaxDepth) {
+        out += "null";
+    } else if (const auto* n = dynamic_cast<const Number*>(value)) {
+        out += formatNumber(n->getDoubleValue());
+    } else if (const auto* b = dynamic_cast<const Boolean*>(value)) {
+        out += b->getValue() ? "true" : "false";
+    } else if (const auto* s = dynamic_cast<const String*>(value)) {
+        appendString(out, s->getString().c_str());
+    } else if (const auto* a = dynamic_cast<const Array*>(value)) {
+        out += '[';
+        bool first = true;
+        for (const Ref* item : *a) {
+            if (!first) out += ',';
+            first = false;
+            appendValue(out, item, depth + 1);
+        }
+        out += ']';
+    } else if (const auto* d = dynamic_cast<const Dictionary*>(value)) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, item] : *d) {
+            if (!first) out += ',';
+            first = false;
+            appendString(out, key.c_str());
+            out += ':';
+            appendValue(out, item, depth + 1);
+        }
+        out += '}';
+    } else {
+        out += "null";   // not a value object: nothing to say about it in JSON
     }
-    return out;
-}
-
-cJSON* toCJson(const Ref* value, int depth) {
-    if (!value || depth > kMaxDepth) return cJSON_CreateNull();
-    if (const auto* n = dynamic_cast<const Number*>(value))
-        return cJSON_CreateRaw(formatNumber(n->getDoubleValue()).c_str());
-    if (const auto* b = dynamic_cast<const Boolean*>(value)) return cJSON_CreateBool(b->getValue());
-    if (const auto* s = dynamic_cast<const String*>(value)) return cJSON_CreateString(s->getString().c_str());
-    if (const auto* a = dynamic_cast<const Array*>(value)) return arrayToCJson(*a, depth);
-    if (const auto* d = dynamic_cast<const Dictionary*>(value)) return dictionaryToCJson(*d, depth);
-    return cJSON_CreateNull();   // not a value object: nothing to say about it in JSON
 }
 
 Ref* fromCJson(const cJSON* item) {
@@ -103,7 +134,7 @@ CJsonPtr parseTree(std::string_view text) {
 std::string formatNumber(double value) {
     if (!std::isfinite(value)) return "null";
     if (value == std::floor(value)) {
-        if (value >= INT_MIN && value <= INT_MAX) return formatted("%.0f", value == 0 ? 0.0 : value);
+        if (value >= INT_MIN && value <= INT_MAX) return std::to_string(static_cast<int>(value));   // -0 too: "0"
         if (std::fabs(value) < 1e60) return formatted("%.0f", value);
     }
     for (const char* format : {"%.15g", "%.16g"}) {
@@ -114,15 +145,8 @@ std::string formatNumber(double value) {
 }
 
 std::string print(const Ref* value) {
-    CJsonPtr tree(toCJson(value, 0));
-    if (!tree) return "null";
-    char* text = cJSON_PrintUnformatted(tree.get());
-    if (!text) {
-        log("Json: out of memory while printing");
-        return "null";
-    }
-    std::string out(text);
-    cJSON_free(text);
+    std::string out;
+    appendValue(out, value, 0);
     return out;
 }
 

@@ -1,4 +1,4 @@
-// Json — the value objects to and from JSON text, over cJSON.
+// Json — the value objects to and from JSON text: read by cJSON, printed as cJSON prints.
 //
 // Numbers print by the save-store rule: an integral value in the 32-bit range as a plain integer,
 // another integral value below 1e60 in magnitude with all its digits and no decimals; any other

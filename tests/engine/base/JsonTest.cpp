@@ -1,10 +1,14 @@
 // Value objects to JSON text and back: the stored-number format, round trips, bad input.
 #include "engine/base/Json.h"
 
+#include <cjson/cJSON.h>
+
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -139,3 +143,44 @@ TEST_F(JsonTest, AContainerHoldingItselfPrintsWithoutEndlessRecursion) {
 }
 
 } // namespace
+
+namespace {
+
+// what cJSON prints for the tree it reads from text
+std::string CJsonReprint(const std::string& text) {
+    std::unique_ptr<cJSON, void (*)(cJSON*)> tree(cJSON_Parse(text.c_str()), cJSON_Delete);
+    if (!tree) return "(not read by cJSON)";
+    std::unique_ptr<char, void (*)(void*)> printed(cJSON_PrintUnformatted(tree.get()), cJSON_free);
+    return printed ? printed.get() : "(not printed by cJSON)";
+}
+
+} // namespace
+
+// Stores written before keep their bytes: strings and keys print as cJSON prints them
+TEST_F(JsonTest, StringsAndKeysPrintAsCJsonPrintsThem) {
+    std::string everyByte;
+    for (int c = 1; c < 256; ++c) everyByte += static_cast<char>(c);
+    const std::string cases[] = {"", "plain", "\"quoted\" and \\back\\", "tab\tline\nfeed\rform\fback\b",
+                                 "\x01\x1f\x7f", "한국어 £ €", everyByte};
+    for (const std::string& text : cases) {
+        Dictionary* dict = Dictionary::create();
+        dict->setObject(String::create(text), "v");
+        dict->setObject(String::create("x"), text);
+        Array* list = Array::create();
+        list->addObject(String::create(text));
+        list->addObject(Number::create(42));
+        list->addObject(Boolean::create(true));
+        list->addObject(Dictionary::create());
+        list->addObject(Array::create());
+        dict->setObject(list, "list");
+        const std::string printed = Json::print(dict);
+        EXPECT_EQ(printed, CJsonReprint(printed)) << "for the text of " << text.size() << " bytes";
+        Dictionary* back = Json::parseObject(printed);
+        ASSERT_NE(back, nullptr) << printed;
+        const auto* value = dynamic_cast<const String*>(back->objectForKey("v"));
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->getString(), text);
+    }
+    EXPECT_EQ(Json::print(String::create(std::string("cut\0here", 8))), "\"cut\"");   // as cJSON, at the NUL
+    EXPECT_EQ(Json::print(String::create("\x01")), "\"\\u0001\"");
+}
