@@ -3,9 +3,9 @@
 // (folders, host, lock, screen, GameApp), lets the intro go straight on to the main scene (its
 // waits skipped), draws that frame, waits for its pixels and says so down a pipe; and with
 // --floor-child, a bare program that makes the same window and renderer (same hints, flags and
-// size) and presents one frame, and says so. Both are timed from the spawn to that word, one after
-// the other in turn, and the figure is the ratio of their medians: the machine's load stretches
-// both alike. Headless (SDL's offscreen video) and in a window (the display of $DISPLAY, e.g.
+// size: the design's hidden, in a window the display's fit) and presents one frame, and says so.
+// Both are timed from the spawn to that word, one after the other in turn, and the figure is the
+// ratio of their medians: the machine's load stretches both alike. Headless (SDL's offscreen video) and in a window (the display of $DISPLAY, e.g.
 // under Xvfb; skipped with a note when there is none); a first start (a new data folder), a
 // returning player's (the folder of an earlier start) and a Korean first start (other fonts, one
 // of them 4.6 MB). The exit that follows is timed too, apart.
@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/FileUtils.h"
 #include "engine/store/FolderLock.h"
+#include "engine/system/WindowFit.h"
 #include "ui/front/Intro.h"
 
 #include <SDL.h>
@@ -104,7 +105,13 @@ int FloorChild(int signal, bool window) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (window ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
-    SDL_Window* screen = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 394, 700, flags);
+    // the size the game opens: its design size hidden, in a window the largest of its shape the display takes
+    engine::Size size = GamePlatformConfig(!window).designSize;
+    SDL_Rect usable;
+    if (window && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        size = engine::openingWindowSize({static_cast<float>(usable.w), static_cast<float>(usable.h)}, size);
+    SDL_Window* screen = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.width), static_cast<int>(size.height), flags);
     SDL_Renderer* renderer =
         screen ? SDL_CreateRenderer(screen, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
     if (!renderer) return 1;
