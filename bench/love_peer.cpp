@@ -1,17 +1,18 @@
 // The game beside a LÖVE program drawing the same heaviest frame in the same 394 x 700 window on the
 // same display (./scripts/bench gives it Xvfb) and llvmpipe. The frame is recorded once as the game
 // draws it straight into the window and exported (its textures as PNGs, a list of its calls, in
-// the window's pixels); bench/love replays it. Each round, one after the other in turn: the game's
+// the window's pixels) by a process of its own booted the same way; bench/love replays it. Each round, one after the other in turn: the game's
 // frame (its step drawn, presented and waited for, as bench_window_frames times it) and its launch
 // (bench_launch's child in a window, a first start, spawn to the main scene's first frame drawn),
 // then a LÖVE process: its launch (spawn to the replayed frame presented and waited for), its
 // memory once that frame is up, and the same number of replayed frames. The figures are game ÷
 // LÖVE: frame, launch, and the memory of the game holding the heaviest frame in its window against
-// LÖVE's holding the replay. Both pictures are saved and compared. On all of llvmpipe's threads,
+// LÖVE's holding the replay. LÖVE's picture is compared with the exporting game's. On all of llvmpipe's threads,
 // then on one (the program runs itself again with LP_NUM_THREADS=1). Skipped with a note when
 // Debian's love is not installed or there is no display.
 //
-// --keep FOLDER keeps the export and both pictures there (game.png, love.png).
+// --keep FOLDER keeps the export and the pictures there: the exporting game's (game.png), the timed
+// game's (timed_game.png) and LÖVE's (love.png).
 #include "support/BenchGame.h"
 #include "support/ChildProcess.h"
 #include "support/Figures.h"
@@ -39,6 +40,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,7 +53,9 @@ constexpr int kRounds = 9;
 constexpr int kFrames = 60;             // each round's, the game's and LÖVE's alike
 constexpr int kWindowWidth = 394, kWindowHeight = 700;
 constexpr const char* kThreads = "LP_NUM_THREADS";
+constexpr int kWarmFrames = 3;
 constexpr const char* kKeepFlag = "--keep";
+constexpr const char* kExportFlag = "--export-child";
 
 std::string keep;   // --keep's folder, or empty
 
@@ -128,14 +132,20 @@ struct Apart {
     bool                ok = false;
 };
 
-Apart Compare(const std::vector<uint8_t>& ours, const std::string& theirsPng, int w, int h) {
-    Apart apart;
-    std::ifstream in(theirsPng, std::ios::binary);
+// a PNG's RGBA rows, when it is one of w x h
+bool ReadPicture(const std::string& path, int w, int h, std::vector<uint8_t>& rgba) {
+    std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     engine::PngReader reader(file.data(), file.size());
-    if (reader.status() != engine::PngStatus::Ok || reader.width() != w || reader.height() != h) return apart;
-    std::vector<uint8_t> theirs(ours.size());
-    if (reader.decode(theirs.data(), static_cast<std::size_t>(w) * 4) != engine::PngStatus::Ok) return apart;
+    if (reader.status() != engine::PngStatus::Ok || reader.width() != w || reader.height() != h) return false;
+    rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    return reader.decode(rgba.data(), static_cast<std::size_t>(w) * 4) == engine::PngStatus::Ok;
+}
+
+Apart Compare(const std::vector<uint8_t>& ours, const std::string& theirsPng, int w, int h) {
+    Apart apart;
+    std::vector<uint8_t> theirs;
+    if (!ReadPicture(theirsPng, w, h, theirs)) return apart;
     double sum = 0;
     std::size_t off = 0;
     for (std::size_t p = 0; p + 3 < ours.size(); p += 4) {
@@ -155,34 +165,64 @@ Apart Compare(const std::vector<uint8_t>& ours, const std::string& theirsPng, in
     return apart;
 }
 
-// the frame drawn straight into the window with its calls recorded, its pixels read before the
-// present, and the calls exported to `folder` with the textures they draw
-bool ExportFrame(engine::SdlGraphics& graphics, const std::string& folder, std::vector<uint8_t>& picture, int& w,
-                 int& h, std::string& error) {
-    SDL_Renderer* renderer = graphics.sdlRenderer();
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+// where a window no larger than the screen has the picture drawn
+SDL_Rect PicturePlace(engine::SdlGraphics& graphics, int& w, int& h) {
+    SDL_GetRendererOutputSize(graphics.sdlRenderer(), &w, &h);
     const engine::Texture* screen = graphics.screen();
     const engine::Placement placed =
         engine::placePicture({static_cast<float>(w), static_cast<float>(h)},
                              {static_cast<float>(screen->getPixelWidth()), static_cast<float>(screen->getPixelHeight())});
-    const SDL_Rect place{static_cast<int>(std::lround(placed.x)), static_cast<int>(std::lround(placed.y)),
-                         static_cast<int>(std::lround(placed.width)), static_cast<int>(std::lround(placed.height))};
+    return {static_cast<int>(std::lround(placed.x)), static_cast<int>(std::lround(placed.y)),
+            static_cast<int>(std::lround(placed.width)), static_cast<int>(std::lround(placed.height))};
+}
+
+// the frame drawn straight into the window as the game draws it, its pixels read before the
+// present; the calls it made are kept in `calls` when there is one
+bool DrawFrame(engine::SdlGraphics& graphics, std::vector<uint8_t>& picture, int& w, int& h, SDL_Rect& place,
+               std::vector<engine::RecordedDraw>* calls) {
+    place = PicturePlace(graphics, w, h);
     struct Recorder : engine::DrawObserver {
-        std::vector<engine::RecordedDraw> calls;
-        void drawn(const engine::DrawCall& call) override { calls.push_back(engine::RecordedDraw::of(call)); }
+        std::vector<engine::RecordedDraw>* kept;
+        void drawn(const engine::DrawCall& call) override { kept->push_back(engine::RecordedDraw::of(call)); }
     } recorder;
-    graphics.observe(&recorder);
+    recorder.kept = calls;
+    if (calls) graphics.observe(&recorder);
     graphics.drawFrameInWindow(engine::Director::getInstance()->getRunningScene(), place);
     graphics.observe(nullptr);
     graphics.waitForPixels();
     picture.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.data(), w * 4) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
+    SDL_Renderer* renderer = graphics.sdlRenderer();
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.data(), w * 4) == 0;
     SDL_RenderPresent(renderer);
-    return engine::exportDraws(renderer, recorder.calls, w, h, {place.x, place.y}, folder, error) &&
-           (engine::writeRgbaPng(folder + "/game.png", picture.data(), w, h) || (error = "cannot write game.png", false));
+    return read;
+}
+
+// the heaviest field in the game's window, a few frames in; null (and a line on stderr) when it
+// cannot be set up
+BenchGame* HeaviestInWindow(std::unique_ptr<BenchGame>& game) {
+    game = std::make_unique<BenchGame>(BenchGameOptions{.windowed = true, .onDisplay = true});
+    if (!MakeHeaviestField(*game)) return nullptr;
+    SDL_SetWindowSize(game->platform().window(), kWindowWidth, kWindowHeight);
+    engine::Director::getInstance()->setAnimationInterval(0);
+    for (int i = 0; i < kWarmFrames; ++i) game->drawnFrame();
+    return game.get();
+}
+
+// the export, in a process of its own: reading the textures back binds render targets, and a
+// window's frames after that cost the timed game more than they did before (llvmpipe)
+int ExportChild(const std::string& folder) {
+    std::unique_ptr<BenchGame> game;
+    if (!HeaviestInWindow(game)) return 1;
+    std::vector<engine::RecordedDraw> calls;
+    std::vector<uint8_t> picture;
+    int w = 0, h = 0;
+    SDL_Rect place{};
+    std::string error;
+    const bool ok = DrawFrame(game->graphics(), picture, w, h, place, &calls) &&
+                    engine::exportDraws(game->graphics().sdlRenderer(), calls, w, h, {place.x, place.y}, folder, error) &&
+                    (engine::writeRgbaPng(folder + "/game.png", picture.data(), w, h) || (error = "cannot write game.png", false));
+    if (!ok) std::fprintf(stderr, "bench: the frame could not be exported: %s\n", error.c_str());
+    return ok ? 0 : 1;
 }
 
 void LovePeer(benchmark::State& state) {
@@ -195,30 +235,36 @@ void LovePeer(benchmark::State& state) {
         state.SkipWithError("no display for a window (run under xvfb-run, as ./scripts/bench does)");
         return;
     }
-    BenchGame game({.windowed = true, .onDisplay = true});
-    if (!MakeHeaviestField(game)) {
+    std::unique_ptr<BenchGame> booted;
+    if (!HeaviestInWindow(booted)) {
         state.SkipWithError("the heaviest field could not be set up");
         return;
     }
-    SDL_SetWindowSize(game.platform().window(), kWindowWidth, kWindowHeight);
-    engine::Director::getInstance()->setAnimationInterval(0);
-    engine::SdlGraphics& graphics = game.graphics();
-    for (int i = 0; i < 3; ++i) game.drawnFrame();
-    // the game's memory with the frame up, before the export reads anything back
+    BenchGame& game = *booted;
+    // the game's memory with the frame up, and the picture in its window
     const double gameResident = ResidentMegabytes(), gameAnonymous = AnonymousMegabytes();
-    const std::string folder = keep.empty() ? NewFolder("quorvel_love_peer") : keep;
     std::vector<uint8_t> picture;
     int w = 0, h = 0;
-    std::string error;
-    if (folder.empty() || !ExportFrame(graphics, folder, picture, w, h, error)) {
-        state.SkipWithError(("the frame could not be exported: " + error).c_str());
+    SDL_Rect place{};
+    const std::string folder = keep.empty() ? NewFolder("quorvel_love_peer") : keep;
+    ChildProcess exporter;
+    if (folder.empty() || !DrawFrame(game.graphics(), picture, w, h, place, nullptr) ||
+        !exporter.start({Beside("bench_love_peer"), kExportFlag, folder}, false) || exporter.wait() != 0) {
+        state.SkipWithError("the frame could not be exported");
         return;
     }
+    if (!keep.empty()) engine::writeRgbaPng(folder + "/timed_game.png", picture.data(), w, h);
+    std::string error;
     const LoveRun shot = RunLove(love, folder, 0, folder + "/love.png");
-    const Apart apart = shot.ok ? Compare(picture, folder + "/love.png", w, h) : Apart{};
+    // LÖVE's picture against the exporting game's own; that game's against this one's, whose
+    // sprites may be a frame of their animations apart (a window's steps follow the real clock)
+    std::vector<uint8_t> exportedPicture;
+    const bool exportedRead = ReadPicture(folder + "/game.png", w, h, exportedPicture);
+    const Apart apart = shot.ok && exportedRead ? Compare(exportedPicture, folder + "/love.png", w, h) : Apart{};
+    const Apart exported = Compare(picture, folder + "/game.png", w, h);
     std::vector<double> ours, loveFrames, gameLaunches, loveLaunches, loveResident, loveAnonymous;
     bool gameFirst = true;
-    bool failed = !shot.ok || !apart.ok;
+    bool failed = !shot.ok || !apart.ok || !exported.ok;
     for (auto _ : state) {
         if (failed) continue;
         const auto runGame = [&] {
@@ -268,12 +314,14 @@ void LovePeer(benchmark::State& state) {
     card.info("picture_mean_difference", apart.meanDifference);
     card.info("picture_pixels_off_percent", apart.pixelsOffPercent);
     card.info("picture_most_difference", apart.most);
+    card.info("exported_picture_mean_difference", exported.meanDifference);
     state.SetLabel("game / LOVE");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], kExportFlag) == 0) return ExportChild(argv[2]);
     std::vector<char*> again(argv, argv + argc);   // before the benchmark library takes its flags out
     again.push_back(nullptr);
     std::vector<char*> rest;
