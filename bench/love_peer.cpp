@@ -1,15 +1,16 @@
 // The game beside a LÖVE program drawing the same heaviest frame in the same 394 x 700 window on the
 // same display (./scripts/bench gives it Xvfb) and llvmpipe. The frame is recorded once as the game
 // draws it straight into the window and exported (its textures as PNGs, a list of its calls, in
-// the window's pixels) by a process of its own booted the same way; bench/love replays it. Each round, one after the other in turn: the game's
-// frame (its step drawn, presented and waited for, as bench_window_frames times it) and its launch
-// (bench_launch's child in a window, a first start, spawn to the main scene's first frame drawn),
-// then a LÖVE process: its launch (spawn to the replayed frame presented and waited for), its
-// memory once that frame is up, and the same number of replayed frames. The figures are game ÷
-// LÖVE: frame, launch, and the memory of the game holding the heaviest frame in its window against
-// LÖVE's holding the replay. LÖVE's picture is compared with the exporting game's. On all of llvmpipe's threads,
-// then on one (the program runs itself again with LP_NUM_THREADS=1). Skipped with a note when
-// Debian's love is not installed or there is no display.
+// the window's pixels) by a process of its own booted the same way; bench/love replays it.
+// Each round, one after the other in turn: the game's frame (its step drawn, presented and waited
+// for, as bench_window_frames times it) and its launch (bench_launch's child in a window, a first
+// start, spawn to the main scene's first frame drawn), then a LÖVE process: its launch (spawn to
+// the replayed frame presented and waited for, its textures loaded on the way), its memory once
+// that frame is up, and the same number of replayed frames. The figures are game ÷ LÖVE: frame,
+// launch, and the memory of the game holding the heaviest frame in its window against LÖVE's
+// holding the replay. LÖVE's picture is held against the exporting game's. On all of llvmpipe's
+// threads, then on one (the program runs itself again with LP_NUM_THREADS=1). Skipped with a note
+// when Debian's love is not installed or there is no display.
 //
 // --keep FOLDER keeps the export and the pictures there: the exporting game's (game.png), the timed
 // game's (timed_game.png) and LÖVE's (love.png).
@@ -54,6 +55,7 @@ constexpr int kFrames = 60;             // each round's, the game's and LÖVE's 
 constexpr int kWindowWidth = 394, kWindowHeight = 700;
 constexpr const char* kThreads = "LP_NUM_THREADS";
 constexpr int kWarmFrames = 3;
+constexpr double kMostPictureDifference = 0.5;   // of 255, the colour channels' mean
 constexpr const char* kKeepFlag = "--keep";
 constexpr const char* kExportFlag = "--export-child";
 
@@ -311,11 +313,11 @@ void LovePeer(benchmark::State& state) {
     card.info("love_resident_MB", Median(loveResident));
     card.info("game_anonymous_MB", gameAnonymous);
     card.info("love_anonymous_MB", Median(loveAnonymous));
-    card.info("picture_mean_difference", apart.meanDifference);
+    // a replay that draws another picture times something else
+    card.figure("picture_mean_difference", apart.meanDifference, kMostPictureDifference);
     card.info("picture_pixels_off_percent", apart.pixelsOffPercent);
     card.info("picture_most_difference", apart.most);
-    card.info("exported_picture_mean_difference", exported.meanDifference);
-    state.SetLabel("game / LOVE");
+    card.info("exported_against_timed_picture_difference", exported.meanDifference);
 }
 
 } // namespace
