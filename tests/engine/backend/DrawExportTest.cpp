@@ -297,7 +297,8 @@ TEST_F(DrawExportTest, TheLoveReplayDrawsTheSamePicture) {
     const std::vector<uint8_t> drawn = Record(calls);
     ASSERT_TRUE(Export(calls, folder + "frame"));
     const std::string shot = folder + "love.png";
-    const std::string command = "SDL_VIDEODRIVER=offscreen love '" QUORVEL_SOURCE_DIR "/bench/love' '" + folder +
+    // LÖVE is not ours: none of the sanitizer build's preloaded checks go with it
+    const std::string command = "env -u LD_PRELOAD -u LSAN_OPTIONS SDL_VIDEODRIVER=offscreen love '" QUORVEL_SOURCE_DIR "/bench/love' '" + folder +
                                 "frame' screenshot '" + shot + "' frames 3 2>&1";
     std::string said;
     if (std::FILE* out = popen(command.c_str(), "r")) {
