@@ -1,5 +1,6 @@
 # Every bench/*.cpp becomes one Google Benchmark program, bench_<name>, over bench/support; the
-# benchmarks that run the program as a whole process find it by QUORVEL_PROGRAM.
+# benchmarks that run the program as a whole process find it by QUORVEL_PROGRAM, and the LÖVE
+# replay by QUORVEL_LOVE_REPLAY.
 file(GLOB bench_support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/support/*.cpp)
 add_library(bench_support STATIC ${bench_support_sources})
 target_link_libraries(bench_support PUBLIC quorvel_core benchmark::benchmark)
@@ -15,6 +16,9 @@ foreach(src IN LISTS bench_sources)
   if(stem MATCHES "^(image_decode|memory_floor)$")
     target_link_libraries(bench_${stem} PRIVATE PkgConfig::SDL2_LOADED)
   endif()
-  target_compile_definitions(bench_${stem} PRIVATE QUORVEL_PROGRAM="$<TARGET_FILE:quorvel>")
+  target_compile_definitions(bench_${stem} PRIVATE QUORVEL_PROGRAM="$<TARGET_FILE:quorvel>"
+                             QUORVEL_LOVE_REPLAY="${CMAKE_SOURCE_DIR}/bench/love")
   add_dependencies(bench_${stem} art sounds ${QUORVEL_RUN_DEPENDS})
 endforeach()
+# the LÖVE peer times the game's launch by bench_launch's child
+add_dependencies(bench_love_peer bench_launch)

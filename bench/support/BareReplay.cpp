@@ -13,7 +13,13 @@ void Issue(SDL_Renderer* renderer, const std::vector<engine::RecordedDraw>& call
         SDL_RenderSetClipRect(renderer, call.clipped ? &call.clip : nullptr);
         if (call.texture) {
             SDL_SetTextureBlendMode(call.texture, call.blend);
-            SDL_SetTextureScaleMode(call.texture, call.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            // a filter is set at once, not queued: what was asked of the texture before is drawn first
+            const SDL_ScaleMode mode = call.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+            SDL_ScaleMode current = mode;
+            if (SDL_GetTextureScaleMode(call.texture, &current) == 0 && current != mode) {
+                SDL_RenderFlush(renderer);
+                SDL_SetTextureScaleMode(call.texture, mode);
+            }
         }
         else SDL_SetRenderDrawBlendMode(renderer, call.blend);
         SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
