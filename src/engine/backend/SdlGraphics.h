@@ -2,7 +2,7 @@
 //
 // It owns the screen target (design size x content scale) that captured and headless frames are
 // drawn into, and that the platform then stretches to the window; a window no larger than it is
-// drawn straight into instead, at its own pixels, and the screen is made only when a frame first
+// drawn straight into instead, at its own pixels, and the screen is made only when a frame
 // needs it (a capture, headless, a larger window). Textures it made are dropped when it goes. The
 // renderer may come late: it is asked for when something first needs it, so images can decode
 // and the game launch while it is still being made.
@@ -68,6 +68,7 @@ public:
     void                deliverCaptures(bool waitForAll);
     Texture*            screen() const;         // made the first time (null when it cannot be)
     bool                hasScreen() const { return screen_.get() != nullptr; }   // made already
+    void                giveBackScreen() { screen_.reset(); }   // until a frame needs it again
     int                 screenPixelWidth() const { return screenWidth_; }
     int                 screenPixelHeight() const { return screenHeight_; }
     bool                readPixels(const Texture* texture, std::vector<uint8_t>& rgba) const;   // RGBA rows, top first

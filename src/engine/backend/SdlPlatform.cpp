@@ -283,8 +283,9 @@ bool SdlPlatform::windowPicture(Placement& placed) const {
 
 void SdlPlatform::drawFrame(Scene* scene) {
     Placement placed;
-    if (!graphics_->hasPendingCaptures() && windowPicture(placed) &&
-        placed.width <= static_cast<float>(graphics_->screenPixelWidth()) + 0.5f) {
+    const bool straight =
+        windowPicture(placed) && placed.width <= static_cast<float>(graphics_->screenPixelWidth()) + 0.5f;
+    if (straight && !graphics_->hasPendingCaptures()) {
         const SDL_Rect place{static_cast<int>(std::lround(placed.x)), static_cast<int>(std::lround(placed.y)),
                              static_cast<int>(std::lround(placed.width)), static_cast<int>(std::lround(placed.height))};
         graphics_->drawFrameInWindow(scene, place);
@@ -293,6 +294,8 @@ void SdlPlatform::drawFrame(Scene* scene) {
     }
     graphics_->drawFrame(scene);
     present();
+    // the captures have their pixels: a window drawn at its own pixels needs no screen till the next
+    if (straight) graphics_->giveBackScreen();
 }
 
 void SdlPlatform::present() {
