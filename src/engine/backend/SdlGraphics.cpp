@@ -80,8 +80,11 @@ SDL_Renderer* SdlGraphics::renderer() const {
     renderer_ = take();
     if (!renderer_) return nullptr;
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
         finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        attachGl_ = reinterpret_cast<void (*)(unsigned, unsigned, unsigned, unsigned, int)>(
+            SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    }
     if (finish_ && std::string_view(info.name) == "opengl") {
         pixelStore_ = reinterpret_cast<void (*)(unsigned, int)>(SDL_GL_GetProcAddress("glPixelStorei"));
         readGl_ = reinterpret_cast<void (*)(int, int, int, int, unsigned, unsigned, void*)>(
@@ -99,6 +102,19 @@ Texture* SdlGraphics::screen() const {
     screen_ = const_cast<SdlGraphics*>(this)->createRenderTarget(screenWidth_, screenHeight_);
     if (!screen_) log("SdlGraphics: no %d x %d screen target: %s", screenWidth_, screenHeight_, SDL_GetError());
     return screen_.get();
+}
+
+void SdlGraphics::giveBackScreen() {
+    const auto* sdl = static_cast<const SdlTexture*>(screen_.get());
+    if (!sdl || !targets_.empty()) return;
+    if (attachGl_ && sdl->handle()) {
+        constexpr unsigned kFramebuffer = 0x8D40, kColourAttachment = 0x8CE0, kTexture2D = 0x0DE1;
+        SDL_SetRenderTarget(renderer_, sdl->handle());   // SDL binds its framebuffer with the screen on it
+        SDL_RenderFlush(renderer_);
+        attachGl_(kFramebuffer, kColourAttachment, kTexture2D, 0, 0);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    screen_.reset();
 }
 
 SdlGraphics::~SdlGraphics() {

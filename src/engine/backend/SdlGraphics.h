@@ -68,7 +68,7 @@ public:
     void                deliverCaptures(bool waitForAll);
     Texture*            screen() const;         // made the first time (null when it cannot be)
     bool                hasScreen() const { return screen_.get() != nullptr; }   // made already
-    void                giveBackScreen() { screen_.reset(); }   // until a frame needs it again
+    void                giveBackScreen();       // until a frame needs it again
     int                 screenPixelWidth() const { return screenWidth_; }
     int                 screenPixelHeight() const { return screenHeight_; }
     bool                readPixels(const Texture* texture, std::vector<uint8_t>& rgba) const;   // RGBA rows, top first
@@ -156,6 +156,9 @@ private:
     mutable void      (*pixelStore_)(unsigned, int) = nullptr;
     mutable void      (*readGl_)(int, int, int, int, unsigned, unsigned, void*) = nullptr;
     mutable unsigned  (*glError_)() = nullptr;
+    // glFramebufferTexture2D, when it draws through GL: a target given back is first taken off the
+    // framebuffer SDL keeps for its size, which would otherwise hold its pixels on
+    mutable void      (*attachGl_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
 };
 
 } // namespace engine
