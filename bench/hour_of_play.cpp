@@ -2,8 +2,9 @@
 // runs it: how much faster than real time it goes (overall, while a run is played, by the wall
 // clock and by the main thread's own processor time, which other work on the machine does not
 // stretch, and over the whole time in the game scene), and the memory at the peak, after a minute,
-// after five and after the hour. Headless, only the share shots are drawn: bench_drawn_hour reads
-// the memory of an hour drawn as a window draws it.
+// after five and after the hour. Headless, only the share shots are drawn, into the 788 x 1400
+// screen: the memory is judged against the floor drawn the same way (bench_memory_floor's screen);
+// bench_drawn_hour reads the memory of an hour drawn as a window draws it.
 //
 // A run is played from its kick-off to the hit that ends it. The game scene's time after the hit
 // (the end of the run, its save with the disk's syncs, the share shot, the way back to the main
@@ -39,8 +40,9 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
     }
     AutoplayLoop loop(game.platform());
     MemoryMarks memory;
-    // the floor beside the hour, before and after it, in processes of their own
-    const MemoryFloor floorBefore = MeasureMemoryFloor();
+    // the floor beside the hour, before and after it, in processes of their own: drawn into the
+    // screen, as the headless game draws
+    const MemoryFloor floorBefore = MeasureMemoryFloor(FloorKind::Screen);
     using Clock = std::chrono::steady_clock;
     double playingWall = 0, playingCpu = 0, playingGame = 0, wall = 0;
     double inGameWall = 0, inGameGame = 0;
@@ -85,8 +87,8 @@ static void BM_HourOfAutoplay(benchmark::State& state) {
     card.info("game_seconds", loop.gameTime());
     card.info("playing_seconds", playingGame);
     card.info("in_game_seconds", inGameGame);
-    const MemoryFloor floorAfter = MeasureMemoryFloor();
-    const MemoryFloor floorLast = MeasureMemoryFloor();
+    const MemoryFloor floorAfter = MeasureMemoryFloor(FloorKind::Screen);
+    const MemoryFloor floorLast = MeasureMemoryFloor(FloorKind::Screen);
     memory.report(card, MedianFloor(floorBefore, floorAfter, floorLast));
 }
 BENCHMARK(BM_HourOfAutoplay)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -75,7 +75,9 @@ bool BenchGame::launch() {
         if (!options_.onDisplay) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
-    platform_ = std::make_unique<engine::SdlPlatform>(GamePlatformConfig(!options_.windowed));
+    engine::PlatformConfig config = GamePlatformConfig(!options_.windowed);
+    config.fixedSteps = options_.windowed && options_.fixedSteps;
+    platform_ = std::make_unique<engine::SdlPlatform>(config);
     if (!platform_->open() || !platform_->launch(*GameApp::getInstance())) {
         std::fprintf(stderr, "bench: the game did not start\n");
         return false;

@@ -21,6 +21,7 @@ struct BenchGameOptions {
     std::string             country = "US";             // outside the consent area: no question at start
     bool                    windowed = false;           // a window's real-time loop on SDL's offscreen driver
     bool                    onDisplay = false;          // windowed: the window on $DISPLAY instead
+    bool                    fixedSteps = false;         // windowed: 1/60 s of game time a step, as headless
 };
 
 class BenchGame {

@@ -30,16 +30,18 @@ double ResidentMegabytes() { return StatusMegabytes("VmRSS"); }
 double PeakResidentMegabytes() { return StatusMegabytes("VmHWM"); }
 double AnonymousMegabytes() { return StatusMegabytes("RssAnon"); }
 
-MemoryFloor MeasureMemoryFloor() {
+MemoryFloor MeasureMemoryFloor(FloorKind kind) {
     MemoryFloor floor;
     // beside this benchmark, in the same build folder
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return floor;
-    const std::string command = "'" + (self.parent_path() / "bench_memory_floor").string() + "' --child";
+    const std::string command = "'" + (self.parent_path() / "bench_memory_floor").string() + "' --child " +
+                                (kind == FloorKind::Screen ? "screen" : "window");
     FILE* out = ::popen(command.c_str(), "r");
     if (!out) return floor;
-    floor.ok = std::fscanf(out, "%lf %lf %lf", &floor.peakMb, &floor.steadyMb, &floor.anonymousMb) == 3;
+    floor.ok = std::fscanf(out, "%lf %lf %lf %lf", &floor.peakMb, &floor.steadyMb, &floor.anonymousMb,
+                           &floor.rendererMb) == 4;
     floor.ok = ::pclose(out) == 0 && floor.ok;
     return floor;
 }
@@ -48,5 +50,6 @@ MemoryFloor MedianFloor(const MemoryFloor& a, const MemoryFloor& b, const Memory
     return {.peakMb = Median({a.peakMb, b.peakMb, c.peakMb}),
             .steadyMb = Median({a.steadyMb, b.steadyMb, c.steadyMb}),
             .anonymousMb = Median({a.anonymousMb, b.anonymousMb, c.anonymousMb}),
+            .rendererMb = Median({a.rendererMb, b.rendererMb, c.rendererMb}),
             .ok = a.ok && b.ok && c.ok};
 }

@@ -1,5 +1,6 @@
 // A window's frame is drawn at the window's own pixels, not at the screen's and shrunk; a
-// capture taken in a window still holds the 788 x 1400 screen, as drawn headless.
+// capture taken in a window still holds the 788 x 1400 screen, as drawn headless, though the
+// screen is made only for that capture and given back after it.
 #include "engine/backend/ImageDecoder.h"
 #include "engine/backend/SdlGraphics.h"
 #include "engine/backend/SdlPlatform.h"
@@ -102,6 +103,8 @@ TEST_F(WindowFrame, ShowsTheScreensPictureUpright) {
 }
 
 TEST_F(WindowFrame, ACaptureHoldsTheScreenAsDrawnHeadless) {
+    // seconds of window frames needed no screen: it is made for the capture
+    ASSERT_FALSE(h.platform().graphics().hasScreen());
     const std::string path = h.dataDir() + "/captured.png";
     bool written = false;
     h.platform().graphics().captureNextFrame(path, [&](bool ok, const std::string&) { written = ok; });
@@ -109,6 +112,7 @@ TEST_F(WindowFrame, ACaptureHoldsTheScreenAsDrawnHeadless) {
     WindowStep(h, captured);
     h.platform().graphics().deliverCaptures(true);
     ASSERT_TRUE(written);
+    EXPECT_FALSE(h.platform().graphics().hasScreen()) << "the screen outlived its capture";
     // the capture's frame went to the screen, at its size
     float right = 0;
     for (const engine::RecordedDraw& call : captured.calls)

@@ -80,8 +80,11 @@ SDL_Renderer* SdlGraphics::renderer() const {
     renderer_ = take();
     if (!renderer_) return nullptr;
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
         finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        attachGl_ = reinterpret_cast<void (*)(unsigned, unsigned, unsigned, unsigned, int)>(
+            SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    }
     if (finish_ && std::string_view(info.name) == "opengl") {
         pixelStore_ = reinterpret_cast<void (*)(unsigned, int)>(SDL_GL_GetProcAddress("glPixelStorei"));
         readGl_ = reinterpret_cast<void (*)(int, int, int, int, unsigned, unsigned, void*)>(
@@ -89,10 +92,29 @@ SDL_Renderer* SdlGraphics::renderer() const {
         glError_ = reinterpret_cast<unsigned (*)()>(SDL_GL_GetProcAddress("glGetError"));
         if (!pixelStore_ || !glError_) readGl_ = nullptr;
     }
-    // making a target is no change a caller sees
+    return renderer_;
+}
+
+Texture* SdlGraphics::screen() const {
+    if (screen_ || !renderer()) return screen_.get();
+    // a window drawn at its own pixels never needs it: 4.4 MB for a phone's screen, made when a
+    // capture first asks; making a target is no change a caller sees
     screen_ = const_cast<SdlGraphics*>(this)->createRenderTarget(screenWidth_, screenHeight_);
     if (!screen_) log("SdlGraphics: no %d x %d screen target: %s", screenWidth_, screenHeight_, SDL_GetError());
-    return renderer_;
+    return screen_.get();
+}
+
+void SdlGraphics::giveBackScreen() {
+    const auto* sdl = static_cast<const SdlTexture*>(screen_.get());
+    if (!sdl || !targets_.empty()) return;
+    if (attachGl_ && sdl->handle()) {
+        constexpr unsigned kFramebuffer = 0x8D40, kColourAttachment = 0x8CE0, kTexture2D = 0x0DE1;
+        SDL_SetRenderTarget(renderer_, sdl->handle());   // SDL binds its framebuffer with the screen on it
+        SDL_RenderFlush(renderer_);
+        attachGl_(kFramebuffer, kColourAttachment, kTexture2D, 0, 0);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    screen_.reset();
 }
 
 SdlGraphics::~SdlGraphics() {
@@ -399,8 +421,9 @@ void SdlGraphics::drawFrame(Scene* scene, bool whole) {
     struct PrefaultEnd {
         ~PrefaultEnd() { endPrefault(); }
     } prefaultEnd;
-    if (!screen()) return;
-    if (Renderer* renderer = beginTarget(screen_.get(), true, {0, 0, 0, 255})) {
+    // with no screen there is nothing to draw into, and each capture waiting is told it failed
+    Texture* const drawn = screen();
+    if (Renderer* renderer = drawn ? beginTarget(drawn, true, {0, 0, 0, 255}) : nullptr) {
         if (scene) scene->visit(*renderer, AffineTransform::identity());
         endTarget();
     }
@@ -409,14 +432,14 @@ void SdlGraphics::drawFrame(Scene* scene, bool whole) {
     ready.swap(captures_);
     for (Capture& capture : ready) {
         auto rgba = std::make_shared<std::vector<uint8_t>>();
-        if (!readPixels(screen_.get(), *rgba)) {
+        if (!drawn || !readPixels(drawn, *rgba)) {
             log("SdlGraphics: nothing to save to '%s'", capture.path.c_str());
             std::promise<bool> failed;
             failed.set_value(false);
             writing_.push_back({std::move(capture), failed.get_future()});
             continue;
         }
-        const int w = screen_->getPixelWidth(), h = screen_->getPixelHeight();
+        const int w = drawn->getPixelWidth(), h = drawn->getPixelHeight();
         std::future<bool> written =
             runBeside([rgba, w, h, path = capture.path] { return writePNG(*rgba, w, h, path); });
         writing_.push_back({std::move(capture), std::move(written)});

@@ -2,7 +2,8 @@
 //
 // It owns the screen target (design size x content scale) that captured and headless frames are
 // drawn into, and that the platform then stretches to the window; a window no larger than it is
-// drawn straight into instead, at its own pixels. Textures it made are dropped when it goes. The
+// drawn straight into instead, at its own pixels, and the screen is made only when a frame
+// needs it (a capture, headless, a larger window). Textures it made are dropped when it goes. The
 // renderer may come late: it is asked for when something first needs it, so images can decode
 // and the game launch while it is still being made.
 #pragma once
@@ -39,7 +40,7 @@ public:
                         ~SdlGraphics() override;
                         SdlGraphics(const SdlGraphics&) = delete;
     SdlGraphics&        operator=(const SdlGraphics&) = delete;
-    bool                ok() const { return screen() != nullptr; }
+    bool                ok() const { return renderer() != nullptr; }
 
     // GraphicsDevice
     Texture*            loadImage(const std::string& fullPath) override;
@@ -65,7 +66,11 @@ public:
     void                drawFrameInWindow(Scene* scene, const SDL_Rect& place);
     bool                hasPendingCaptures() const { return !captures_.empty(); }
     void                deliverCaptures(bool waitForAll);
-    Texture*            screen() const { return renderer() ? screen_.get() : nullptr; }
+    Texture*            screen() const;         // made the first time (null when it cannot be)
+    bool                hasScreen() const { return screen_.get() != nullptr; }   // made already
+    void                giveBackScreen();       // until a frame needs it again
+    int                 screenPixelWidth() const { return screenWidth_; }
+    int                 screenPixelHeight() const { return screenHeight_; }
     bool                readPixels(const Texture* texture, std::vector<uint8_t>& rgba) const;   // RGBA rows, top first
 
     // measuring: every call every target makes is told to `observer` until observe(nullptr);
@@ -124,7 +129,7 @@ private:
         bool            covered;
         TextureCoverage coverage;
     };
-    SDL_Renderer*       renderer() const;   // taken (and the screen made) the first time
+    SDL_Renderer*       renderer() const;   // taken the first time
     Texture*            wrap(SDL_Texture* handle, int w, int h, bool target);
     Texture*            wrapSurface(SDL_Surface* surface);   // with what its pixels cover
 
@@ -151,6 +156,9 @@ private:
     mutable void      (*pixelStore_)(unsigned, int) = nullptr;
     mutable void      (*readGl_)(int, int, int, int, unsigned, unsigned, void*) = nullptr;
     mutable unsigned  (*glError_)() = nullptr;
+    // glFramebufferTexture2D, when it draws through GL: a target given back is first taken off the
+    // framebuffer SDL keeps for its size, which would otherwise hold its pixels on
+    mutable void      (*attachGl_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
 };
 
 } // namespace engine

@@ -275,17 +275,17 @@ bool SdlPlatform::windowPicture(Placement& placed) const {
     // the picture keeps its shape: one scale, centred, black bars beside it
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const Texture* screen = graphics_->screen();
     placed = placePicture({static_cast<float>(w), static_cast<float>(h)},
-                          {static_cast<float>(screen->getPixelWidth()), static_cast<float>(screen->getPixelHeight())});
+                          {static_cast<float>(graphics_->screenPixelWidth()),
+                           static_cast<float>(graphics_->screenPixelHeight())});
     return true;
 }
 
 void SdlPlatform::drawFrame(Scene* scene) {
     Placement placed;
-    const Texture* screen = graphics_->screen();
-    if (screen && !graphics_->hasPendingCaptures() && windowPicture(placed) &&
-        placed.width <= static_cast<float>(screen->getPixelWidth()) + 0.5f) {
+    const bool straight =
+        windowPicture(placed) && placed.width <= static_cast<float>(graphics_->screenPixelWidth()) + 0.5f;
+    if (straight && !graphics_->hasPendingCaptures()) {
         const SDL_Rect place{static_cast<int>(std::lround(placed.x)), static_cast<int>(std::lround(placed.y)),
                              static_cast<int>(std::lround(placed.width)), static_cast<int>(std::lround(placed.height))};
         graphics_->drawFrameInWindow(scene, place);
@@ -294,16 +294,20 @@ void SdlPlatform::drawFrame(Scene* scene) {
     }
     graphics_->drawFrame(scene);
     present();
+    // the captures have their pixels: a window drawn at its own pixels needs no screen till the next
+    if (straight) graphics_->giveBackScreen();
 }
 
 void SdlPlatform::present() {
     Placement placed;
     if (!windowPicture(placed)) return;
+    const Texture* screen = graphics_->screen();
+    if (!screen) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const SDL_FRect place{placed.x, placed.y, placed.width, placed.height};
-    SDL_RenderCopyF(renderer_, static_cast<const SdlTexture*>(graphics_->screen())->handle(), nullptr, &place);
+    SDL_RenderCopyF(renderer_, static_cast<const SdlTexture*>(screen)->handle(), nullptr, &place);
     SDL_RenderPresent(renderer_);
 }
 
