@@ -83,7 +83,12 @@ public:
 
     // an image file decoded on a worker, and an SDL texture of decoded pixels (null and a log line
     // when it cannot be made); large pixels are then freed on a worker
-    std::future<DecodedImage> decodeLater(const std::string& path) { return decoder_->decode(path); }
+    std::future<DecodedImage> decodeLater(const std::string& path) {
+        if (!renderer_) ++askedEarly_;
+        return decoder_->decode(path);
+    }
+    // how many were asked for before the renderer was there (decoding while it was being made)
+    std::size_t         imagesAskedBeforeRenderer() const { return askedEarly_; }
     // with no decoding worker the main thread decodes a slice of each turn; an image drawn into the
     // screen may then show from a later frame (one drawn into another image, or into a frame that
     // is captured, is decoded for it, as that picture lasts), and whoever needs it now has the line
@@ -147,6 +152,7 @@ private:
     std::set<SdlTexture*> live_;
     std::unordered_map<std::string, FileFacts> files_;
     std::unique_ptr<ImageDecoder> decoder_;
+    std::size_t         askedEarly_ = 0;
     bool                cut_ = true;
     bool                whole_ = false;      // the frame being drawn leaves no image out
     DrawObserver*       observer_ = nullptr;

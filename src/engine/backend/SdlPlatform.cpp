@@ -282,6 +282,7 @@ bool SdlPlatform::windowPicture(Placement& placed) const {
 }
 
 void SdlPlatform::drawFrame(Scene* scene) {
+    // nothing here waits for a renderer still being made: the frame asks for its images first
     Placement placed;
     const bool straight =
         windowPicture(placed) && placed.width <= static_cast<float>(graphics_->screenPixelWidth()) + 0.5f;
