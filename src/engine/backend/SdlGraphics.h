@@ -80,6 +80,7 @@ public:
     // every target begun from now on leaves out what cannot show (the default), or draws it all
     void                setCutting(bool cut) { cut_ = cut; }
     SDL_Renderer*       sdlRenderer() const { return renderer(); }
+    bool                rendererPending() const { return static_cast<bool>(takeRenderer_); }   // not taken yet
 
     // an image file decoded on a worker, and an SDL texture of decoded pixels (null and a log line
     // when it cannot be made); large pixels are then freed on a worker
