@@ -46,6 +46,9 @@ public:
     Texture*            loadImage(const std::string& fullPath) override;
     Texture*            createTexture(int pixelWidth, int pixelHeight, const uint8_t* rgba) override;
     void                prefetch(const Texture* texture) override;
+    // a frame about to wait for the renderer being made: its images are asked for, and the memory
+    // their textures and the screen will take is touched beside it, all while the driver loads
+    void                askAhead(Node* root);
     void                prefetchDrawn(Node* root) override;
     bool                canUseFont(const std::string& fontPath, int pixelSize) override;
     RenderedText        renderText(const TextRequest& request) override;
@@ -80,7 +83,6 @@ public:
     // every target begun from now on leaves out what cannot show (the default), or draws it all
     void                setCutting(bool cut) { cut_ = cut; }
     SDL_Renderer*       sdlRenderer() const { return renderer(); }
-    bool                rendererPending() const { return static_cast<bool>(takeRenderer_); }   // not taken yet
 
     // an image file decoded on a worker, and an SDL texture of decoded pixels (null and a log line
     // when it cannot be made); large pixels are then freed on a worker
@@ -154,6 +156,7 @@ private:
     std::unordered_map<std::string, FileFacts> files_;
     std::unique_ptr<ImageDecoder> decoder_;
     std::size_t         askedEarly_ = 0;
+    std::future<void>   heapTouched_;       // the first frame's memory, being touched
     bool                cut_ = true;
     bool                whole_ = false;      // the frame being drawn leaves no image out
     DrawObserver*       observer_ = nullptr;

@@ -306,9 +306,9 @@ bool SdlPlatform::windowPicture(Placement& placed) const {
 }
 
 void SdlPlatform::drawFrame(Scene* scene) {
-    // a window not made yet is made below: the frame's images are asked for first, so they
-    // decode while the driver loads
-    if (!config_.headless && graphics_->rendererPending()) graphics_->prefetchDrawn(scene);
+    // a window not made yet is made below: the frame asks ahead for its images and memory first,
+    // so they decode and are touched while the driver loads
+    if (!config_.headless) graphics_->askAhead(scene);
     // nothing here waits for a renderer still being made: the frame asks for its images first
     Placement placed;
     const bool straight =
