@@ -1,6 +1,5 @@
 #include "engine/store/UserDefault.h"
 
-#include "engine/base/Beside.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -105,6 +104,8 @@ UserDefault& UserDefault::shared() {
 }
 
 UserDefault::UserDefault() = default;
+
+UserDefault::~UserDefault() { settle(); }
 
 std::string UserDefault::getFilePath() const { return FileUtils::shared().getWritablePath() + kFileName; }
 
@@ -250,7 +251,7 @@ void UserDefault::writeBeside() {
     std::string text;
     AtomicWriteStop stop = AtomicWriteStop::None;
     if (!prepareWrite(text, stop)) return;
-    writing_ = runBeside([path = getFilePath(), text = std::move(text), stop] {
+    writing_ = writer_.post([path = getFilePath(), text = std::move(text), stop] {
         return writeFileAtomically(path, text, stop) ? 0 : (errno != 0 ? errno : EIO);
     });
 }

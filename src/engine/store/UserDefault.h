@@ -15,6 +15,7 @@
 #pragma once
 
 #include "engine/store/AtomicFile.h"
+#include "engine/system/WorkerThreads.h"
 
 #include <future>
 #include <map>
@@ -68,6 +69,7 @@ public:
 
 private:
                         UserDefault();
+                        ~UserDefault();          // a write beside is waited for
     void                ensureLoaded() const;    // first use reads the file (getters are const)
     void                load() const;
     bool                write();                 // the whole file, now
@@ -87,6 +89,9 @@ private:
     mutable std::string damagedBytes_;
     mutable int         lastWriteError_ = 0;
     mutable std::future<int> writing_;           // the write beside: its error, 0 when it landed
+    // its thread, made with the store, before any library is being loaded (a thread made while one
+    // is waits for the loader)
+    WorkerThreads       writer_{1, "store writer"};
     mutable std::string readError_;              // the file could not be read: never overwrite it
     bool                crashBeforeRename_ = false;
     int                 batchDepth_ = 0;
