@@ -82,8 +82,9 @@ SDL_Renderer* SdlGraphics::renderer() const {
     const auto take = std::move(takeRenderer_);
     takeRenderer_ = nullptr;
     renderer_ = take();
-    // the first textures are made in the memory touched meanwhile
-    if (heapTouched_.valid()) heapTouched_.wait();
+    // the first textures are made in the memory touched meanwhile, given back to the heap now
+    // that the renderer no longer takes from it
+    if (heapTouched_.valid()) heapTouched_.get();
     if (!renderer_) return nullptr;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {

@@ -12,6 +12,7 @@
 #include "engine/backend/SdlFonts.h"
 #include "engine/base/RecentCache.h"
 #include "engine/backend/SdlRenderer.h"
+#include "engine/system/HeapMemory.h"
 #include "engine/scene/Texture.h"
 
 #include <SDL.h>
@@ -156,7 +157,7 @@ private:
     std::unordered_map<std::string, FileFacts> files_;
     std::unique_ptr<ImageDecoder> decoder_;
     std::size_t         askedEarly_ = 0;
-    std::future<void>   heapTouched_;       // the first frame's memory, being touched
+    mutable std::future<HeapPieces> heapTouched_;   // the first frame's memory, being touched
     bool                cut_ = true;
     bool                whole_ = false;      // the frame being drawn leaves no image out
     DrawObserver*       observer_ = nullptr;

@@ -49,27 +49,41 @@ std::vector<Piece> takePieces(std::size_t bytes) {
     return pieces;
 }
 
-// touched, then given back to the heap together (from any thread: each goes to its own heap)
-void touchAndGiveBack(const std::vector<Piece>& pieces) {
+// touched, and held until the result goes (from any thread: each goes back to its own heap)
+HeapPieces touch(const std::vector<Piece>& pieces) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<void*> blocks;
     for (const Piece& piece : pieces) {
         // volatile: the writes are the point, not their values
-        volatile char* touch = static_cast<volatile char*>(piece.block);
-        for (std::size_t at = 0; at < piece.bytes; at += page) touch[at] = 0;
+        volatile char* touched = static_cast<volatile char*>(piece.block);
+        for (std::size_t at = 0; at < piece.bytes; at += page) touched[at] = 0;
+        blocks.push_back(piece.block);
     }
-    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) std::free(it->block);
+    return HeapPieces(std::move(blocks));
 }
 
 } // namespace
 
-void prefaultHeap(std::size_t bytes) {
-    if (bytes == 0) return;
-    touchAndGiveBack(takePieces(bytes));
+HeapPieces::~HeapPieces() {
+    for (auto it = blocks_.rbegin(); it != blocks_.rend(); ++it) std::free(*it);
 }
 
-std::future<void> prefaultHeapBeside(std::size_t bytes) {
+HeapPieces& HeapPieces::operator=(HeapPieces&& other) noexcept {
+    if (this != &other) {
+        HeapPieces gone(std::move(*this));
+        blocks_ = std::move(other.blocks_);
+    }
+    return *this;
+}
+
+void prefaultHeap(std::size_t bytes) {
+    if (bytes == 0) return;
+    touch(takePieces(bytes));
+}
+
+std::future<HeapPieces> prefaultHeapBeside(std::size_t bytes) {
     if (bytes == 0) return {};
-    return runBeside([pieces = takePieces(bytes)] { touchAndGiveBack(pieces); });
+    return runBeside([pieces = takePieces(bytes)] { return touch(pieces); });
 }
 
 void giveBackFreedHeap() { malloc_trim(0); }

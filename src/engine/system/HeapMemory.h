@@ -10,16 +10,34 @@
 
 #include <cstddef>
 #include <future>
+#include <vector>
 
 namespace engine {
+
+// blocks taken from the heap, given back to it when this goes
+class HeapPieces {
+public:
+                        HeapPieces() = default;
+    explicit            HeapPieces(std::vector<void*> blocks) : blocks_(std::move(blocks)) {}
+                        ~HeapPieces();
+                        HeapPieces(HeapPieces&& other) noexcept : blocks_(std::move(other.blocks_)) {}
+    HeapPieces&         operator=(HeapPieces&& other) noexcept;
+                        HeapPieces(const HeapPieces&) = delete;
+    HeapPieces&         operator=(const HeapPieces&) = delete;
+
+private:
+    std::vector<void*>  blocks_;
+};
 
 // the rule for the whole run: big blocks mapped on their own
 void                    mapLargeBlocksApart();
 
 // until endPrefault, big blocks come from the heap, where `bytes` are touched now; or taken from
-// the caller's heap now and touched on a thread beside it, done when the future is (none for 0)
+// the caller's heap now and touched on a thread beside it, the future holding them once touched
+// (none for 0): they stay taken until it is let go of, so that a heap the caller goes on using
+// keeps them for the blocks they are touched for
 void                    prefaultHeap(std::size_t bytes);
-std::future<void>       prefaultHeapBeside(std::size_t bytes);
+std::future<HeapPieces> prefaultHeapBeside(std::size_t bytes);
 // the rule again; what was touched and not taken goes back to the system
 void                    endPrefault();
 // what freed blocks leave in the heap goes back to the system (called after images are given back)

@@ -37,7 +37,7 @@ struct Prefault {
 };
 const Prefault kPrefaults[] = {
     {"here", [](std::size_t bytes) { engine::prefaultHeap(bytes); }},
-    {"beside", [](std::size_t bytes) { engine::prefaultHeapBeside(bytes).wait(); }},
+    {"beside", [](std::size_t bytes) { engine::prefaultHeapBeside(bytes).get(); }},
 };
 
 TEST(HeapMemory, BlocksMadeAfterThePrefaultFaultNoFreshPages) {
