@@ -55,9 +55,12 @@ public:
     std::set<const SdlTexture*> images;
 };
 
-// the memory touched for a frame's textures goes back once that frame is drawn
+// the memory touched for a frame's textures goes back once that frame is drawn, by a worker
 struct PrefaultEnd {
-    ~PrefaultEnd() { endPrefault(); }
+    ImageDecoder&       decoder;
+    ~PrefaultEnd() {
+        if (endPrefaultRule()) decoder.giveBackFreedHeap();
+    }
 };
 
 void prepare(SDL_Texture* handle) {
@@ -426,7 +429,7 @@ void SdlGraphics::drawFrame(Scene* scene, bool whole) {
         ~WholeEnd() { whole = false; }
     } wholeEnd{whole_};
     askAhead(scene);
-    const PrefaultEnd prefaultEnd;
+    const PrefaultEnd prefaultEnd{*decoder_};
     // with no screen there is nothing to draw into, and each capture waiting is told it failed
     Texture* const drawn = screen();
     if (Renderer* renderer = drawn ? beginTarget(drawn, true, {0, 0, 0, 255}) : nullptr) {
@@ -453,7 +456,7 @@ void SdlGraphics::drawFrame(Scene* scene, bool whole) {
 }
 
 void SdlGraphics::drawFrameInWindow(Scene* scene, const SDL_Rect& place) {
-    const PrefaultEnd prefaultEnd;
+    const PrefaultEnd prefaultEnd{*decoder_};
     SDL_Renderer* const drawer = renderer();
     if (!drawer || place.w <= 0 || place.h <= 0) return;
     SDL_SetRenderTarget(drawer, nullptr);

@@ -88,11 +88,15 @@ std::future<HeapPieces> prefaultHeapBeside(std::size_t bytes) {
 
 void giveBackFreedHeap() { malloc_trim(0); }
 
-void endPrefault() {
-    if (!prefaulted) return;
+bool endPrefaultRule() {
+    if (!prefaulted) return false;
     prefaulted = false;
     mapLargeBlocksApart();
-    malloc_trim(0);
+    return true;
+}
+
+void endPrefault() {
+    if (endPrefaultRule()) giveBackFreedHeap();
 }
 
 } // namespace engine

@@ -38,8 +38,10 @@ void                    mapLargeBlocksApart();
 // keeps them for the blocks they are touched for
 void                    prefaultHeap(std::size_t bytes);
 std::future<HeapPieces> prefaultHeapBeside(std::size_t bytes);
-// the rule again; what was touched and not taken goes back to the system
+// the rule again; what was touched and not taken goes back to the system. Or the rule alone, true
+// when there is memory to give back (giveBackFreedHeap, from any thread)
 void                    endPrefault();
+bool                    endPrefaultRule();
 // what freed blocks leave in the heap goes back to the system (called after images are given back)
 void                    giveBackFreedHeap();
 

@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -58,12 +59,28 @@ TEST(HeapMemory, BlocksMadeAfterThePrefaultFaultNoFreshPages) {
     }
 }
 
+// given back at once, or the rule restored here and the memory given back by another thread
+struct GiveBack {
+    const char*         name;
+    void              (*end)();
+};
+const GiveBack kGiveBacks[] = {
+    {"here", [] { engine::endPrefault(); }},
+    {"by another thread", [] {
+         if (engine::endPrefaultRule()) std::thread(engine::giveBackFreedHeap).join();
+     }},
+};
+
 TEST(HeapMemory, WhatWasTouchedAndNotTakenGoesBack) {
     if (kOwnAllocator) GTEST_SKIP() << "not glibc's allocator";
-    engine::mapLargeBlocksApart();
-    const double before = residentMegabytes();
-    engine::prefaultHeap(48 * kMegabyte);
-    EXPECT_GT(residentMegabytes(), before + 40);
-    engine::endPrefault();
-    EXPECT_LT(residentMegabytes(), before + 4);
+    for (const GiveBack& c : kGiveBacks) {
+        SCOPED_TRACE(c.name);
+        engine::mapLargeBlocksApart();
+        const double before = residentMegabytes();
+        engine::prefaultHeap(48 * kMegabyte);
+        EXPECT_GT(residentMegabytes(), before + 40);
+        c.end();
+        EXPECT_LT(residentMegabytes(), before + 4);
+        EXPECT_FALSE(engine::endPrefaultRule()) << "nothing more is owed";
+    }
 }
