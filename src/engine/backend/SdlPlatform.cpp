@@ -309,7 +309,6 @@ void SdlPlatform::drawFrame(Scene* scene) {
     // a window not made yet is made below: the frame asks ahead for its images and memory first,
     // so they decode and are touched while the driver loads
     if (!config_.headless) graphics_->askAhead(scene);
-    // nothing here waits for a renderer still being made: the frame asks for its images first
     Placement placed;
     const bool straight =
         windowPicture(placed) && placed.width <= static_cast<float>(graphics_->screenPixelWidth()) + 0.5f;
