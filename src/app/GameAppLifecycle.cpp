@@ -41,13 +41,17 @@ bool GameApp::applicationDidFinishLaunching() {
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
     director->setContentScaleFactor(std::min(kLargeHeight / kDesignHeight, kLargeWidth / kDesignWidth));
 
-    // a first start saves every record's defaults: one write, once the first frame is up. A start
-    // killed before then left nothing, and the next one starts fresh again
+    // a first start saves every record's defaults: one write, once the first frame is up, beside
+    // the frames that follow. A start killed before then left nothing, and the next one starts
+    // fresh again
     startWrites.reset();
     startWrites.emplace();
     InitSetting();
     director->runWithScene(Intro::createScene());
-    director->runAfterFrame([this] { startWrites.reset(); });
+    director->runAfterFrame([this] {
+        if (startWrites) startWrites->writeBeside();
+        startWrites.reset();
+    });
     return true;
 }
 

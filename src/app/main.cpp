@@ -10,6 +10,7 @@
 #include "app/ScriptPlayer.h"
 #include "app/SessionRecorder.h"
 #include "data/GameData.h"
+#include "engine/backend/SdlGraphics.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -186,6 +187,9 @@ int main(int argc, char** argv) {
         const bool recordWritten = !recording || recorder.Finish(platform.gameTime(), recordError);
         const bool shotWritten = options.screenshot.empty() || platform.saveFrame(options.screenshot);
         platform.enterBackground();
+        // a window is made by the first frame: one that could not be is no success
+        if (!platform.graphics().ok())
+            return Failed(program, "cannot open a window or a headless screen (see the log above)", false);
         if (!recordWritten) return Failed(program, recordError, false);
         if (!shotWritten) return Failed(program, "cannot write the screenshot " + options.screenshot, false);
         // the last save is what the next start finds: say so when it did not land

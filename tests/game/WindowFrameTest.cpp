@@ -39,6 +39,19 @@ void WindowStep(GameHarness& h, Frame& frame) {
     graphics.observe(nullptr);
 }
 
+// a window is made by the first frame, once the game has launched and that frame has asked for
+// its images, so they decode while the driver loads; it then draws that frame
+TEST(WindowStart, TheFirstFrameAsksForItsImagesBeforeTheWindowIsMade) {
+    GameHarness h{{.windowed = true}};
+    h.launch();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    Frame first;
+    WindowStep(h, first);
+    EXPECT_GT(h.platform().graphics().imagesAskedBeforeRenderer(), 0u);
+    ASSERT_NE(h.platform().window(), nullptr);
+    EXPECT_GT(first.stats.calls, 0) << "the first frame is drawn, into the window made for it";
+}
+
 class WindowFrame : public ::testing::Test {
 protected:
     void SetUp() override {

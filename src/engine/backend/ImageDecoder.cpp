@@ -4,6 +4,7 @@
 #include "engine/image/PngReader.h"
 #include "engine/backend/SurfaceCoverage.h"
 #include "engine/store/FileUtils.h"
+#include "engine/system/HeapMemory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,6 +124,10 @@ std::future<DecodedImage> ImageDecoder::decode(const std::string& path) {
     if (!spreads()) return workers_.post([path] { return decodeImage(path); });
     line_.emplace_back([path] { return decodeImage(path); });
     return line_.back().get_future();
+}
+
+void ImageDecoder::giveBackFreedHeap() {
+    workers_.post([] { engine::giveBackFreedHeap(); });
 }
 
 void ImageDecoder::decodeFor(std::chrono::steady_clock::duration slice) {

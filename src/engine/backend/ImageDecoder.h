@@ -64,6 +64,8 @@ public:
     void                release(SurfacePtr pixels) {
         workers_.post([pixels = std::move(pixels)]() mutable { pixels.reset(); });
     }
+    // the heap's free pages given back to the system by a worker, for the same reason
+    void                giveBackFreedHeap();
 
 private:
     WorkerThreads       workers_;

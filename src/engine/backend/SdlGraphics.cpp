@@ -43,17 +43,24 @@ public:
     void pushClip(const Rect&) override {}
     void popClip() override {}
 
-    // what their textures will take, once their pixels are here
+    // the most their textures will take, known before their pixels are (what is kept of an
+    // image is at most all of it)
     std::size_t textureBytes() const {
         std::size_t bytes = 0;
-        for (const SdlTexture* image : images) {
-            image->getCoverage();
-            bytes += static_cast<std::size_t>(image->kept().w) * static_cast<std::size_t>(image->kept().h) * 4;
-        }
+        for (const SdlTexture* image : images)
+            bytes += static_cast<std::size_t>(image->getPixelWidth()) * static_cast<std::size_t>(image->getPixelHeight()) * 4;
         return bytes;
     }
 
     std::set<const SdlTexture*> images;
+};
+
+// the memory touched for a frame's textures goes back once that frame is drawn, by a worker
+struct PrefaultEnd {
+    ImageDecoder&       decoder;
+    ~PrefaultEnd() {
+        if (endPrefaultRule()) decoder.giveBackFreedHeap();
+    }
 };
 
 void prepare(SDL_Texture* handle) {
@@ -78,6 +85,9 @@ SDL_Renderer* SdlGraphics::renderer() const {
     const auto take = std::move(takeRenderer_);
     takeRenderer_ = nullptr;
     renderer_ = take();
+    // the first textures are made in the memory touched meanwhile, given back to the heap now
+    // that the renderer no longer takes from it
+    if (heapTouched_.valid()) heapTouched_.get();
     if (!renderer_) return nullptr;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
@@ -195,6 +205,13 @@ Texture* SdlGraphics::createTexture(int pixelWidth, int pixelHeight, const uint8
 
 void SdlGraphics::prefetch(const Texture* texture) {
     if (texture) static_cast<const SdlTexture*>(texture)->requestPixels();
+}
+
+void SdlGraphics::askAhead(Node* root) {
+    if (!takeRenderer_ || !root || heapTouched_.valid()) return;
+    PixelRequests requests;
+    root->visit(requests, AffineTransform::identity());
+    heapTouched_ = prefaultHeapBeside(requests.textureBytes() + static_cast<std::size_t>(screenWidth_) * screenHeight_ * 4);
 }
 
 void SdlGraphics::prefetchDrawn(Node* root) {
@@ -411,16 +428,8 @@ void SdlGraphics::drawFrame(Scene* scene, bool whole) {
         bool& whole;
         ~WholeEnd() { whole = false; }
     } wholeEnd{whole_};
-    // a frame before the renderer is ready asks for its images first, so they decode meanwhile,
-    // and touches the memory their textures and the screen will take
-    if (takeRenderer_ && scene) {
-        PixelRequests requests;
-        scene->visit(requests, AffineTransform::identity());
-        prefaultHeap(requests.textureBytes() + static_cast<std::size_t>(screenWidth_) * screenHeight_ * 4);
-    }
-    struct PrefaultEnd {
-        ~PrefaultEnd() { endPrefault(); }
-    } prefaultEnd;
+    askAhead(scene);
+    const PrefaultEnd prefaultEnd{*decoder_};
     // with no screen there is nothing to draw into, and each capture waiting is told it failed
     Texture* const drawn = screen();
     if (Renderer* renderer = drawn ? beginTarget(drawn, true, {0, 0, 0, 255}) : nullptr) {
@@ -447,6 +456,7 @@ void SdlGraphics::drawFrame(Scene* scene, bool whole) {
 }
 
 void SdlGraphics::drawFrameInWindow(Scene* scene, const SDL_Rect& place) {
+    const PrefaultEnd prefaultEnd{*decoder_};
     SDL_Renderer* const drawer = renderer();
     if (!drawer || place.w <= 0 || place.h <= 0) return;
     SDL_SetRenderTarget(drawer, nullptr);

@@ -12,6 +12,7 @@
 #include "engine/backend/SdlFonts.h"
 #include "engine/base/RecentCache.h"
 #include "engine/backend/SdlRenderer.h"
+#include "engine/system/HeapMemory.h"
 #include "engine/scene/Texture.h"
 
 #include <SDL.h>
@@ -46,6 +47,9 @@ public:
     Texture*            loadImage(const std::string& fullPath) override;
     Texture*            createTexture(int pixelWidth, int pixelHeight, const uint8_t* rgba) override;
     void                prefetch(const Texture* texture) override;
+    // a frame about to wait for the renderer being made: its images are asked for, and the memory
+    // their textures and the screen will take is touched beside it, all while the driver loads
+    void                askAhead(Node* root);
     void                prefetchDrawn(Node* root) override;
     bool                canUseFont(const std::string& fontPath, int pixelSize) override;
     RenderedText        renderText(const TextRequest& request) override;
@@ -83,7 +87,12 @@ public:
 
     // an image file decoded on a worker, and an SDL texture of decoded pixels (null and a log line
     // when it cannot be made); large pixels are then freed on a worker
-    std::future<DecodedImage> decodeLater(const std::string& path) { return decoder_->decode(path); }
+    std::future<DecodedImage> decodeLater(const std::string& path) {
+        if (!renderer_) ++askedEarly_;
+        return decoder_->decode(path);
+    }
+    // how many were asked for before the renderer was there (decoding while it was being made)
+    std::size_t         imagesAskedBeforeRenderer() const { return askedEarly_; }
     // with no decoding worker the main thread decodes a slice of each turn; an image drawn into the
     // screen may then show from a later frame (one drawn into another image, or into a frame that
     // is captured, is decoded for it, as that picture lasts), and whoever needs it now has the line
@@ -147,6 +156,8 @@ private:
     std::set<SdlTexture*> live_;
     std::unordered_map<std::string, FileFacts> files_;
     std::unique_ptr<ImageDecoder> decoder_;
+    std::size_t         askedEarly_ = 0;
+    mutable std::future<HeapPieces> heapTouched_;   // the first frame's memory, being touched
     bool                cut_ = true;
     bool                whole_ = false;      // the frame being drawn leaves no image out
     DrawObserver*       observer_ = nullptr;

@@ -119,6 +119,8 @@ bool SdlPlatform::open() {
     const bool renderBeside = config_.headless && SDL_WasInit(SDL_INIT_VIDEO);
     if (renderBeside) {
         graphics_ = std::make_unique<SdlGraphics>([this] { return takeRenderer(); }, w, h, config_.contentScale);
+    } else if (makesWindowLate()) {
+        graphics_ = std::make_unique<SdlGraphics>([this] { return makeWindow(); }, w, h, config_.contentScale);
     } else {
         if (!openWindow() || !openRenderer()) return false;
         graphics_ = std::make_unique<SdlGraphics>(renderer_, w, h, config_.contentScale);
@@ -158,8 +160,28 @@ bool SdlPlatform::open() {
         });
     }
     lastReal_ = Clock::shared().realSeconds();
-    if (!start_.begun()) logDebug("SdlPlatform: windowed, renderer %s", rendererName_.c_str());
+    if (!start_.begun() && renderer_) logDebug("SdlPlatform: windowed, renderer %s", rendererName_.c_str());
     return true;
+}
+
+bool SdlPlatform::makesWindowLate() const {
+#ifdef __EMSCRIPTEN__
+    return false;   // a page's canvas is there from the start
+#else
+    return !config_.headless && SDL_WasInit(SDL_INIT_VIDEO);
+#endif
+}
+
+SDL_Renderer* SdlPlatform::makeWindow() {
+    openWindow();
+    if (!openRenderer()) {
+        // nothing could ever be shown: the program stops rather than run unseen
+        requestQuit();
+        return nullptr;
+    }
+    syncFrameSize();
+    logDebug("SdlPlatform: windowed, renderer %s", rendererName_.c_str());
+    return renderer_;
 }
 
 SDL_Renderer* SdlPlatform::takeRenderer() {
@@ -271,7 +293,9 @@ void SdlPlatform::syncFrameSize() {
 }
 
 bool SdlPlatform::windowPicture(Placement& placed) const {
-    if (config_.headless || !window_ || surface_) return false;
+    if (config_.headless) return false;
+    graphics_->sdlRenderer();   // the window, made now if it was not yet
+    if (!window_ || surface_) return false;
     // the picture keeps its shape: one scale, centred, black bars beside it
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -282,6 +306,9 @@ bool SdlPlatform::windowPicture(Placement& placed) const {
 }
 
 void SdlPlatform::drawFrame(Scene* scene) {
+    // a window not made yet is made below: the frame asks ahead for its images and memory first,
+    // so they decode and are touched while the driver loads
+    if (!config_.headless) graphics_->askAhead(scene);
     Placement placed;
     const bool straight =
         windowPicture(placed) && placed.width <= static_cast<float>(graphics_->screenPixelWidth()) + 0.5f;

@@ -1,7 +1,8 @@
 // SdlPlatform — SDL2 underneath the engine: the window (or headless surface), the frame loop,
 // input, audio and message boxes.
 //
-// Windowed: a resizable high-DPI window, opened as large as the design's shape fits inside the
+// Windowed: a resizable high-DPI window, made by the first frame (the game launches and that
+// frame's images decode while the driver loads), opened as large as the design's shape fits inside the
 // panels of the display the mouse is on; the picture keeps that shape in any window, maximised or
 // full screen (F11, Alt+Enter), scaled uniformly and centred with bars (WindowFit); the loop moves
 // in real time: the clock by all of it, the frame step by at most a quarter second. Headless: a
@@ -92,6 +93,10 @@ public:
 private:
     bool                openWindow();
     bool                openRenderer();
+    // a window is made by the first frame that needs it, once the game has launched and that
+    // frame has asked for its images (they decode while the driver loads)
+    bool                makesWindowLate() const;
+    SDL_Renderer*       makeWindow();
     SDL_Renderer*       takeRenderer();                         // the headless one, made beside the launch
     // a frame shown: straight into a window no larger than the screen, else (headless, a capture
     // waiting, a larger window) into the screen and then stretched to the window

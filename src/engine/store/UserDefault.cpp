@@ -105,6 +105,8 @@ UserDefault& UserDefault::shared() {
 
 UserDefault::UserDefault() = default;
 
+UserDefault::~UserDefault() { settle(); }
+
 std::string UserDefault::getFilePath() const { return FileUtils::shared().getWritablePath() + kFileName; }
 
 void UserDefault::ensureLoaded() const {
@@ -112,6 +114,7 @@ void UserDefault::ensureLoaded() const {
 }
 
 void UserDefault::load() const {
+    settle();
     loaded_ = true;
     pendingAside_ = Aside::None;
     damagedBytes_.clear();
@@ -203,13 +206,14 @@ bool UserDefault::keepDamagedFile() {
     return true;
 }
 
-bool UserDefault::failWrite(int error) {
+bool UserDefault::failWrite(int error) const {
     lastWriteError_ = error != 0 ? error : EIO;
     log("UserDefault: flush of %s failed: %s", getFilePath().c_str(), std::strerror(lastWriteError_));
     return false;
 }
 
-bool UserDefault::write() {
+bool UserDefault::prepareWrite(std::string& text, AtomicWriteStop& stop) {
+    settle();
     const std::string path = getFilePath();
     if (!readError_.empty()) {
         log("UserDefault: not writing %s: it could not be read", path.c_str());
@@ -227,13 +231,36 @@ bool UserDefault::write() {
         return failWrite(error);
     }
 
-    const std::string text = printValues(values_);
-    const AtomicWriteStop stop = crashBeforeRename_ ? AtomicWriteStop::BeforeRename : AtomicWriteStop::None;
+    text = printValues(values_);
+    stop = crashBeforeRename_ ? AtomicWriteStop::BeforeRename : AtomicWriteStop::None;
     crashBeforeRename_ = false;
     ++writeCount_;
-    if (!writeFileAtomically(path, text, stop)) return failWrite(errno);
+    return true;
+}
+
+bool UserDefault::write() {
+    std::string text;
+    AtomicWriteStop stop = AtomicWriteStop::None;
+    if (!prepareWrite(text, stop)) return false;
+    if (!writeFileAtomically(getFilePath(), text, stop)) return failWrite(errno);
     lastWriteError_ = 0;
     return true;
+}
+
+void UserDefault::writeBeside() {
+    std::string text;
+    AtomicWriteStop stop = AtomicWriteStop::None;
+    if (!prepareWrite(text, stop)) return;
+    writing_ = writer_.post([path = getFilePath(), text = std::move(text), stop] {
+        return writeFileAtomically(path, text, stop) ? 0 : (errno != 0 ? errno : EIO);
+    });
+}
+
+void UserDefault::settle() const {
+    if (!writing_.valid()) return;
+    const int error = writing_.get();
+    if (error != 0) failWrite(error);
+    else lastWriteError_ = 0;
 }
 
 void UserDefault::reload() { load(); }
@@ -244,7 +271,9 @@ UserDefault::Batch::~Batch() {
     UserDefault& store = shared();
     if (--store.batchDepth_ > 0 || !store.batchPending_) return;
     store.batchPending_ = false;
-    store.write();   // a failure is logged by the write
+    // a failure is logged by the write
+    if (beside_) store.writeBeside();
+    else store.write();
 }
 
 } // namespace engine

@@ -3,22 +3,45 @@
 // Images come and go by the megabyte: such blocks are mapped on their own, so freeing one gives it
 // back to the system at once instead of leaving a hole in the heap that only grows. A fresh page
 // costs a fault when it is first written, about 3 ms for a whole-screen texture; so while the
-// renderer is still being made at launch and the main thread has nothing else to do, the memory
-// the first frame's textures will take can be touched in the heap beforehand, and the driver then
-// makes them there.
+// renderer is still being made at launch, the memory the first frame's textures will take can be
+// touched in the heap beforehand (beside it, when the main thread is the one making it), and the
+// driver then makes them there.
 #pragma once
 
 #include <cstddef>
+#include <future>
+#include <vector>
 
 namespace engine {
+
+// blocks taken from the heap, given back to it when this goes
+class HeapPieces {
+public:
+                        HeapPieces() = default;
+    explicit            HeapPieces(std::vector<void*> blocks) : blocks_(std::move(blocks)) {}
+                        ~HeapPieces();
+                        HeapPieces(HeapPieces&& other) noexcept : blocks_(std::move(other.blocks_)) {}
+    HeapPieces&         operator=(HeapPieces&& other) noexcept;
+                        HeapPieces(const HeapPieces&) = delete;
+    HeapPieces&         operator=(const HeapPieces&) = delete;
+
+private:
+    std::vector<void*>  blocks_;
+};
 
 // the rule for the whole run: big blocks mapped on their own
 void                    mapLargeBlocksApart();
 
-// until endPrefault, big blocks come from the heap, where `bytes` are touched now
+// until endPrefault, big blocks come from the heap, where `bytes` are touched now; or taken from
+// the caller's heap now and touched on a thread beside it, the future holding them once touched
+// (none for 0): they stay taken until it is let go of, so that a heap the caller goes on using
+// keeps them for the blocks they are touched for
 void                    prefaultHeap(std::size_t bytes);
-// the rule again; what was touched and not taken goes back to the system
+std::future<HeapPieces> prefaultHeapBeside(std::size_t bytes);
+// the rule again; what was touched and not taken goes back to the system. Or the rule alone, true
+// when there is memory to give back (giveBackFreedHeap, from any thread)
 void                    endPrefault();
+bool                    endPrefaultRule();
 // what freed blocks leave in the heap goes back to the system (called after images are given back)
 void                    giveBackFreedHeap();
 

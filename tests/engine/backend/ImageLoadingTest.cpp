@@ -109,6 +109,26 @@ TEST_F(ImageLoadingTest, PrefetchingASceneDecodesWhatItDrawsAndNothingElse) {
     EXPECT_TRUE(near(screenAt(100, 100), kBlue));
 }
 
+// headless, the renderer is made on a thread while the game launches: the first frame hands its
+// images to the decoders before it waits for it, whatever it is drawn into
+TEST_F(ImageLoadingTest, TheFirstFrameAsksForItsImagesBeforeItWaitsForTheRenderer) {
+    writePng("blue.png", 40, 40, kBlue);
+    writePng("green.png", 40, 40, kGreen);
+    engine::Sprite* blue = engine::Sprite::create("blue.png");
+    engine::Sprite* green = engine::Sprite::create("green.png");
+    ASSERT_NE(blue, nullptr);
+    ASSERT_NE(green, nullptr);
+    blue->setPosition(100, 100);
+    green->setPosition(300, 100);
+    scene->addChild(blue);
+    scene->addChild(green);
+    platform->drawNextFrame();
+    platform->step();
+    EXPECT_EQ(platform->graphics().imagesAskedBeforeRenderer(), 2u);
+    EXPECT_TRUE(near(screenAt(100, 100), kBlue));
+    EXPECT_TRUE(near(screenAt(300, 100), kGreen));
+}
+
 TEST_F(ImageLoadingTest, APngBrokenPastItsHeaderDrawsNothingAndIsNamedOnce) {
     writePng("green.png", 40, 40, kGreen);
     writePng("whole.png", 40, 40, kBlue);

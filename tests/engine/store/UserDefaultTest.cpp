@@ -165,6 +165,40 @@ TEST_F(UserDefaultTest, FlushesInsideABatchAreOneWriteWhenTheOutermostBatchEnds)
     EXPECT_EQ(store.getWriteCount(), writes + 1);
 }
 
+// a launch's batch is written beside the frames that follow it: it lands whole, before any write
+// made after it, and tells how it went like any other
+TEST_F(UserDefaultTest, ABatchWrittenBesideLandsBeforeLaterWritesAndTellsHowItWent) {
+    store.setStringForKey("M_D", "old wallet");
+    ASSERT_TRUE(store.flush());
+    const int writes = store.getWriteCount();
+    {
+        UserDefault::Batch launch;
+        store.setStringForKey("M_D", "defaults");
+        EXPECT_TRUE(store.flush());
+        launch.writeBeside();
+    }
+    EXPECT_EQ(store.getWriteCount(), writes + 1);
+    store.setStringForKey("HERO_D", "bought later");
+    ASSERT_TRUE(store.flush());
+    store.reload();
+    EXPECT_EQ(store.getStringForKey("M_D"), "defaults");
+    EXPECT_EQ(store.getStringForKey("HERO_D"), "bought later");
+    EXPECT_EQ(store.getLastWriteError(), 0);
+
+    // one that fails says so, and leaves the old file as it was
+    std::filesystem::remove(file());
+    std::filesystem::create_directories(dir / "UserDefault.json/taken");
+    {
+        UserDefault::Batch launch;
+        store.setStringForKey("M_D", "lost");
+        EXPECT_TRUE(store.flush());
+        launch.writeBeside();
+    }
+    EXPECT_EQ(store.getLastWriteError(), EISDIR);
+    EXPECT_EQ(leftovers(), 0u);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "UserDefault.json/taken"));
+}
+
 TEST_F(UserDefaultTest, ACrashInsideABatchLosesTheWholeBatchAndNothingElse) {
     store.setStringForKey("M_D", "10 coins");
     store.setStringForKey("HERO_D", "hero 1");
