@@ -9,6 +9,7 @@
 // under Xvfb; skipped with a note when there is none); a first start (a new data folder), a
 // returning player's (the folder of an earlier start) and a Korean first start (other fonts, one
 // of them 4.6 MB). The exit that follows is timed too, apart.
+#include "support/ChildProcess.h"
 #include "support/Figures.h"
 
 #include "app/GameApp.h"
@@ -25,8 +26,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -37,8 +36,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-
-extern char** environ;
 
 namespace {
 
@@ -137,32 +134,19 @@ struct ChildRun {
 };
 
 // spawns this program with args and times it up to its word down the pipe (whose end is the
-// last argument), then to its exit
+// argument "{fd}"), then to its exit
 ChildRun Spawn(std::vector<std::string> args) {
     ChildRun run;
-    int signal[2];
-    if (pipe(signal) != 0) return run;
     args.insert(args.begin(), self);
-    for (std::string& a : args)
-        if (a == "{fd}") a = std::to_string(signal[1]);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int status = 0;
-    char word = 0;
+    ChildProcess child;
     bool told = false;
     run.processMs = MillisecondsOf([&] {
-        if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return;
-        close(signal[1]);
-        told = read(signal[0], &word, 1) == 1;
+        std::string said;
+        told = child.start(args, false) && child.readUntil('!', said);
     });
-    run.exitMs = MillisecondsOf([&] {
-        if (pid > 0) waitpid(pid, &status, 0);
-    });
-    if (pid <= 0) close(signal[1]);
-    close(signal[0]);
-    run.ok = told && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    int status = -1;
+    run.exitMs = MillisecondsOf([&] { status = child.wait(); });
+    run.ok = told && status == 0;
     return run;
 }
 
