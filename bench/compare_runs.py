@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints the figures of `./scripts/bench --against REV`'s rounds side by side: for every figure
 that has a target, its value in each round of this build and of the other, the target, and in how
-many of this build's rounds it was met (the benchmark's own label says which figures missed).
+many of this build's rounds it was met (the benchmark's own label says which figures missed); and
+the peer's ratios (counters named *_ratio with no target).
 
     bench/compare_runs.py RUNS    RUNS holds ROUND-this/ and ROUND-against/, one JSON per program
 """
@@ -31,12 +32,12 @@ def figures_of(folder):
                 continue
             label = run.get("label", "")
             missed = set(label[len("MISSED "):].split(", ")) if label.startswith("MISSED ") else set()
-            for key, target in run.items():
-                if not key.endswith("_target"):
-                    continue
-                figure = key[: -len("_target")]
-                if figure in run:
-                    found[(name, figure)] = (run[figure], target, figure not in missed)
+            for key, value in run.items():
+                if key.endswith("_target") and key[: -len("_target")] in run:
+                    figure = key[: -len("_target")]
+                    found[(name, figure)] = (run[figure], value, figure not in missed)
+                elif key.endswith("_ratio") and key + "_target" not in run:
+                    found[(name, key)] = (value, None, None)   # a peer's ratio: no target of its own
     return found
 
 

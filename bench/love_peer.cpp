@@ -18,6 +18,7 @@
 #include "support/ChildProcess.h"
 #include "support/Figures.h"
 #include "support/HeaviestField.h"
+#include "support/OneThread.h"
 #include "support/ProcessMemory.h"
 
 #include "engine/backend/DrawExport.h"
@@ -31,9 +32,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -46,25 +44,17 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 constexpr int kRounds = 9;
 constexpr int kFrames = 60;             // each round's, the game's and LÖVE's alike
 constexpr int kWindowWidth = 394, kWindowHeight = 700;
-constexpr const char* kThreads = "LP_NUM_THREADS";
 constexpr int kWarmFrames = 3;
 constexpr double kMostPictureDifference = 0.5;   // of 255, the colour channels' mean
 constexpr const char* kKeepFlag = "--keep";
 constexpr const char* kExportFlag = "--export-child";
 
 std::string keep;   // --keep's folder, or empty
-
-bool OnOneThread() {
-    const char* threads = std::getenv(kThreads);
-    return threads && std::string(threads) == "1";
-}
 
 std::string Beside(const std::string& program) {
     std::error_code ec;
@@ -324,8 +314,7 @@ void LovePeer(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], kExportFlag) == 0) return ExportChild(argv[2]);
-    std::vector<char*> again(argv, argv + argc);   // before the benchmark library takes its flags out
-    again.push_back(nullptr);
+    const std::vector<std::string> again(argv, argv + argc);   // before the benchmark library takes its flags out
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], kKeepFlag) == 0 && i + 1 < argc) keep = argv[++i];
@@ -334,16 +323,10 @@ int main(int argc, char** argv) {
     if (!keep.empty() && OnOneThread()) keep += "/one_thread";
     // no sound device here: the game's launches would say so each time, after their first frame
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::string name = OnOneThread() ? "BM_LovePeer/one_thread" : "BM_LovePeer/all_threads";
+    const std::string name = ThreadsName("BM_LovePeer");
     benchmark::RegisterBenchmark(name.c_str(), LovePeer)->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
     int count = static_cast<int>(rest.size());
     const int status = BenchGame::RunBenchmarks(count, rest.data());
     if (status != 0 || OnOneThread() || FindOnPath("love").empty()) return status;
-    // again, on one of llvmpipe's threads: the driver reads it when it loads
-    setenv(kThreads, "1", 1);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, again[0], nullptr, nullptr, again.data(), environ) != 0) return 1;
-    int childStatus = 0;
-    waitpid(pid, &childStatus, 0);
-    return WIFEXITED(childStatus) ? WEXITSTATUS(childStatus) : 1;
+    return RunAgainOnOneThread(again);
 }

@@ -6,6 +6,7 @@
 #include "support/BareReplay.h"
 #include "support/BenchGame.h"
 #include "support/Figures.h"
+#include "support/OneThread.h"
 #include "support/HeaviestField.h"
 
 #include "engine/backend/SdlGraphics.h"
@@ -15,14 +16,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -30,12 +26,6 @@ constexpr int kFrames = 300;
 constexpr int kWindowWidth = 394, kWindowHeight = 700;
 constexpr double kFloorRatio = 1.05;
 constexpr double kOneThreadMs = 8;
-constexpr const char* kThreads = "LP_NUM_THREADS";
-
-bool OnOneThread() {
-    const char* threads = std::getenv(kThreads);
-    return threads && std::string(threads) == "1";
-}
 
 // the bare frame: the recorded calls into the window, presented
 void BareWindowFrame(engine::SdlGraphics& graphics, const std::vector<engine::RecordedDraw>& calls) {
@@ -93,18 +83,11 @@ void HeaviestFrameInAWindow(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> again(argv, argv + argc);   // before the benchmark library takes its flags out
-    again.push_back(nullptr);
-    const std::string name = OnOneThread() ? "BM_HeaviestFrameInAWindow/one_thread" : "BM_HeaviestFrameInAWindow/all_threads";
+    const std::vector<std::string> again(argv, argv + argc);   // before the benchmark library takes its flags out
+    const std::string name = ThreadsName("BM_HeaviestFrameInAWindow");
     benchmark::RegisterBenchmark(name.c_str(), HeaviestFrameInAWindow)
         ->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
     const int status = BenchGame::RunBenchmarks(argc, argv);
     if (status != 0 || OnOneThread()) return status;
-    // again, on one of llvmpipe's threads: the driver reads it when it loads
-    setenv(kThreads, "1", 1);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, again[0], nullptr, nullptr, again.data(), environ) != 0) return 1;
-    int childStatus = 0;
-    waitpid(pid, &childStatus, 0);
-    return WIFEXITED(childStatus) ? WEXITSTATUS(childStatus) : 1;
+    return RunAgainOnOneThread(again);
 }
