@@ -45,6 +45,23 @@ void BackendFixture::writePng(const std::string& name, int w, int h, engine::Col
     SDL_FreeSurface(surface);
 }
 
+void BackendFixture::writeImage(const std::string& name, int w, int h, bool opaque,
+                                const std::function<engine::Color4B(int, int)>& colour) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const engine::Color4B c = colour(x, y);
+            auto* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = opaque ? 255 : c.a;
+        }
+    SDL_Surface* saved = opaque ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0) : surface;
+    const bool written = saved && IMG_SavePNG(saved, path(name).c_str()) == 0;
+    if (saved && saved != surface) SDL_FreeSurface(saved);
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(written) << name;
+}
+
 void BackendFixture::writeFile(const std::string& name, const std::string& data) const {
     std::ofstream(path(name), std::ios::binary) << data;
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ protected:
     // files in the temp folder (found by name through FileUtils)
     std::string path(const std::string& name) const { return folder + name; }
     void writePng(const std::string& name, int w, int h, engine::Color4B color) const;
+    // a w x h image whose pixel (x, y) is colour(x, y); saved with alpha unless `opaque`
+    void writeImage(const std::string& name, int w, int h, bool opaque,
+                    const std::function<engine::Color4B(int, int)>& colour) const;
     void writeFile(const std::string& name, const std::string& data) const;
 
     // the screen as drawn now, and one pixel of it (x, y in pixels from the top-left)

@@ -16,23 +16,6 @@ constexpr double kScreen = 788.0 * 1400.0;
 
 class CuttingPixelsTest : public BackendFixture {
 protected:
-    // a w x h image whose pixel (x, y) is colour(x, y); saved with alpha unless `opaque`
-    void WriteImage(const std::string& name, int w, int h, bool opaque,
-                    const std::function<engine::Color4B(int, int)>& colour) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(surface, nullptr);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const engine::Color4B c = colour(x, y);
-                auto* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = opaque ? 255 : c.a;
-            }
-        SDL_Surface* saved = opaque ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0) : surface;
-        ASSERT_EQ(IMG_SavePNG(saved, path(name).c_str()), 0);
-        if (saved != surface) SDL_FreeSurface(saved);
-        SDL_FreeSurface(surface);
-    }
-
     engine::Sprite* Show(const std::string& name, float x, float y, int z = 0) {
         engine::Sprite* sprite = engine::Sprite::create(name);
         EXPECT_NE(sprite, nullptr) << name;
@@ -70,19 +53,19 @@ TEST_F(CuttingPixelsTest, TheSceneDrawsTheSameBytesCutAsUncut) {
         return engine::Color4B{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 5), 90, 255};
     };
     // a sky of its own two halves side by side, over something it hides and a strip it half hides
-    WriteImage("sky.png", 394, 1400, true, stripes);
-    WriteImage("hidden.png", 60, 60, false, [](int, int) { return engine::Color4B{255, 0, 0, 200}; });
+    writeImage("sky.png", 394, 1400, true, stripes);
+    writeImage("hidden.png", 60, 60, false, [](int, int) { return engine::Color4B{255, 0, 0, 200}; });
     Show("hidden.png", 197, 350, -2);
     Show("sky.png", 98.3f, 350, -1);
     Show("sky.png", 295.3f, 350, -1);
     // sparse: a few coloured rows in a mostly empty image, scaled by an odd factor
-    WriteImage("cloud.png", 300, 400, false, [](int x, int y) {
+    writeImage("cloud.png", 300, 400, false, [](int x, int y) {
         const bool shows = y >= 130 && y < 190 && x > 20 && x < 280;
         return engine::Color4B{240, 240, 255, static_cast<uint8_t>(shows ? 60 + (x % 150) : 0)};
     });
     Show("cloud.png", 151.7f, 503.3f)->setScale(1.37f);
     // banded: a soft top edge over opaque ground, flipped and scaled
-    WriteImage("ground.png", 400, 300, false, [](int x, int y) {
+    writeImage("ground.png", 400, 300, false, [](int x, int y) {
         return engine::Color4B{static_cast<uint8_t>(40 + x % 60), 160, 40, static_cast<uint8_t>(y < 40 ? y * 6 : 255)};
     });
     engine::Sprite* ground = Show("ground.png", 200.2f, 120.6f);
@@ -113,13 +96,13 @@ TEST_F(CuttingPixelsTest, TintsAndImagesOnWholePixelsDrawTheSameBytesForLess) {
         return engine::Color4B{static_cast<uint8_t>(x * 13), static_cast<uint8_t>(y * 11), static_cast<uint8_t>(x ^ y),
                                static_cast<uint8_t>(80 + (x * y) % 170)};
     };
-    WriteImage("back.png", 394, 700, true, pattern);
+    writeImage("back.png", 394, 700, true, pattern);
     Show("back.png", 197, 350, -3)->setScale(2);   // filtered: one texel over two pixels
     // one colour, as a dark layer or a flash is: full, faded, and tinted where the product of the two
     // colours is not a whole channel value
-    WriteImage("dark.png", 16, 16, false, [](int, int) { return engine::Color4B{0, 0, 0, 150}; });
-    WriteImage("flash.png", 16, 16, false, [](int, int) { return engine::Color4B{255, 255, 255, 255}; });
-    WriteImage("tint.png", 16, 16, false, [](int, int) { return engine::Color4B{200, 120, 40, 255}; });
+    writeImage("dark.png", 16, 16, false, [](int, int) { return engine::Color4B{0, 0, 0, 150}; });
+    writeImage("flash.png", 16, 16, false, [](int, int) { return engine::Color4B{255, 255, 255, 255}; });
+    writeImage("tint.png", 16, 16, false, [](int, int) { return engine::Color4B{200, 120, 40, 255}; });
     Show("dark.png", 197, 350, -2)->setScale(30);
     Show("dark.png", 100, 200, -2)->setOpacity(90);
     Show("flash.png", 250, 250, -2)->setOpacity(90);
@@ -127,8 +110,8 @@ TEST_F(CuttingPixelsTest, TintsAndImagesOnWholePixelsDrawTheSameBytesForLess) {
     tint->setScale(5);
     tint->setColor({128, 255, 255});
     // texels on whole pixels (a design unit is two pixels), flipped, and off by half a pixel or a quarter
-    WriteImage("badge.png", 40, 30, false, pattern);
-    WriteImage("odd.png", 41, 31, false, pattern);
+    writeImage("badge.png", 40, 30, false, pattern);
+    writeImage("odd.png", 41, 31, false, pattern);
     Show("badge.png", 60, 80);
     Show("badge.png", 90, 80)->setFlippedX(true);
     Show("badge.png", 120.25f, 80);

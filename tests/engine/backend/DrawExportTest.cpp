@@ -105,19 +105,6 @@ std::size_t Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>&
 
 class DrawExportTest : public BackendFixture {
 protected:
-    void WriteImage(const std::string& name, int w, int h, const std::function<engine::Color4B(int, int)>& colour) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(surface, nullptr);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const engine::Color4B c = colour(x, y);
-                auto* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-            }
-        ASSERT_EQ(IMG_SavePNG(surface, path(name).c_str()), 0);
-        SDL_FreeSurface(surface);
-    }
-
     engine::Sprite* Show(engine::Node* parent, const std::string& name, float x, float y) {
         engine::Sprite* sprite = engine::Sprite::create(name);
         EXPECT_NE(sprite, nullptr) << name;
@@ -136,15 +123,15 @@ protected:
             return engine::Color4B{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 5), static_cast<uint8_t>(x ^ y),
                                    static_cast<uint8_t>(90 + (x * y) % 160)};
         };
-        WriteImage("sky.png", 394, 700, [](int x, int y) {
+        writeImage("sky.png", 394, 700, false, [](int x, int y) {
             return engine::Color4B{static_cast<uint8_t>(x / 2), static_cast<uint8_t>(y / 3), 120, 255};
         });
-        WriteImage("cloud.png", 300, 400, [](int x, int y) {
+        writeImage("cloud.png", 300, 400, false, [](int x, int y) {
             const bool shows = y >= 130 && y < 190 && x > 20 && x < 280;
             return engine::Color4B{240, 230, 255, static_cast<uint8_t>(shows ? 60 + (x % 150) : 0)};
         });
-        WriteImage("badge.png", 40, 30, pattern);
-        WriteImage("dark.png", 16, 16, [](int, int) { return engine::Color4B{0, 0, 0, 255}; });
+        writeImage("badge.png", 40, 30, false, pattern);
+        writeImage("dark.png", 16, 16, false, [](int, int) { return engine::Color4B{0, 0, 0, 255}; });
         Show(scene, "sky.png", 197, 350)->setScale(1.0f);
         Show(scene, "cloud.png", 151.7f, 503.3f)->setScale(1.37f);
         Show(scene, "cloud.png", 250, 300)->setRotation(33);
