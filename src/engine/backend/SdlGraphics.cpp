@@ -59,7 +59,7 @@ public:
 struct PrefaultEnd {
     ImageDecoder&       decoder;
     ~PrefaultEnd() {
-        if (endPrefaultRule()) decoder.giveBackFreedHeap();
+        if (endPrefault()) decoder.giveBackFreedHeap();
     }
 };
 

@@ -76,11 +76,6 @@ HeapPieces& HeapPieces::operator=(HeapPieces&& other) noexcept {
     return *this;
 }
 
-void prefaultHeap(std::size_t bytes) {
-    if (bytes == 0) return;
-    touch(takePieces(bytes));
-}
-
 std::future<HeapPieces> prefaultHeapBeside(std::size_t bytes) {
     if (bytes == 0) return {};
     return runBeside([pieces = takePieces(bytes)] { return touch(pieces); });
@@ -88,15 +83,11 @@ std::future<HeapPieces> prefaultHeapBeside(std::size_t bytes) {
 
 void giveBackFreedHeap() { malloc_trim(0); }
 
-bool endPrefaultRule() {
+bool endPrefault() {
     if (!prefaulted) return false;
     prefaulted = false;
     mapLargeBlocksApart();
     return true;
-}
-
-void endPrefault() {
-    if (endPrefaultRule()) giveBackFreedHeap();
 }
 
 } // namespace engine

@@ -32,16 +32,14 @@ private:
 // the rule for the whole run: big blocks mapped on their own
 void                    mapLargeBlocksApart();
 
-// until endPrefault, big blocks come from the heap, where `bytes` are touched now; or taken from
-// the caller's heap now and touched on a thread beside it, the future holding them once touched
-// (none for 0): they stay taken until it is let go of, so that a heap the caller goes on using
-// keeps them for the blocks they are touched for
-void                    prefaultHeap(std::size_t bytes);
+// until endPrefault, big blocks come from the heap: `bytes` taken from the caller's heap now and
+// touched on a thread beside it, the future holding them once touched (none for 0); they stay
+// taken until it is let go of, so that a heap the caller goes on using keeps them for the blocks
+// they are touched for
 std::future<HeapPieces> prefaultHeapBeside(std::size_t bytes);
-// the rule again; what was touched and not taken goes back to the system. Or the rule alone, true
-// when there is memory to give back (giveBackFreedHeap, from any thread)
-void                    endPrefault();
-bool                    endPrefaultRule();
+// the rule again; true when what was touched and not taken is owed back to the system
+// (giveBackFreedHeap, from any thread)
+bool                    endPrefault();
 // what freed blocks leave in the heap goes back to the system (called after images are given back)
 void                    giveBackFreedHeap();
 

@@ -31,43 +31,33 @@ long faultsOfABlock(std::size_t bytes) {
 
 } // namespace
 
-// the heap touched on the calling thread, or taken there and touched on a thread beside it
-struct Prefault {
-    const char*         name;
-    void              (*touch)(std::size_t bytes);
-};
-const Prefault kPrefaults[] = {
-    {"here", [](std::size_t bytes) { engine::prefaultHeap(bytes); }},
-    {"beside", [](std::size_t bytes) { engine::prefaultHeapBeside(bytes).get(); }},
-};
-
 TEST(HeapMemory, BlocksMadeAfterThePrefaultFaultNoFreshPages) {
     if (kOwnAllocator) GTEST_SKIP() << "not glibc's allocator";
-    for (const Prefault& c : kPrefaults) {
-        SCOPED_TRACE(c.name);
-        engine::mapLargeBlocksApart();
-        const long apart = faultsOfABlock(8 * kMegabyte);
-        EXPECT_GT(apart, 1500) << "a block mapped on its own is fresh pages";
+    engine::mapLargeBlocksApart();
+    const long apart = faultsOfABlock(8 * kMegabyte);
+    EXPECT_GT(apart, 1500) << "a block mapped on its own is fresh pages";
 
-        c.touch(24 * kMegabyte);
-        const long prefaulted = faultsOfABlock(8 * kMegabyte) + faultsOfABlock(4 * kMegabyte);
-        engine::endPrefault();
-        EXPECT_LT(prefaulted, apart / 10);
+    // taken here, touched on a thread beside, given back to this heap before the blocks are made
+    engine::prefaultHeapBeside(24 * kMegabyte).get();
+    const long prefaulted = faultsOfABlock(8 * kMegabyte) + faultsOfABlock(4 * kMegabyte);
+    if (engine::endPrefault()) engine::giveBackFreedHeap();
+    EXPECT_LT(prefaulted, apart / 10);
 
-        // and the rule is back
-        EXPECT_GT(faultsOfABlock(8 * kMegabyte), 1500);
-    }
+    // and the rule is back
+    EXPECT_GT(faultsOfABlock(8 * kMegabyte), 1500);
 }
 
-// given back at once, or the rule restored here and the memory given back by another thread
+// given back here, or the rule restored here and the memory given back by another thread
 struct GiveBack {
     const char*         name;
     void              (*end)();
 };
 const GiveBack kGiveBacks[] = {
-    {"here", [] { engine::endPrefault(); }},
+    {"here", [] {
+         if (engine::endPrefault()) engine::giveBackFreedHeap();
+     }},
     {"by another thread", [] {
-         if (engine::endPrefaultRule()) std::thread(engine::giveBackFreedHeap).join();
+         if (engine::endPrefault()) std::thread(engine::giveBackFreedHeap).join();
      }},
 };
 
@@ -77,10 +67,10 @@ TEST(HeapMemory, WhatWasTouchedAndNotTakenGoesBack) {
         SCOPED_TRACE(c.name);
         engine::mapLargeBlocksApart();
         const double before = residentMegabytes();
-        engine::prefaultHeap(48 * kMegabyte);
+        engine::prefaultHeapBeside(48 * kMegabyte).get();
         EXPECT_GT(residentMegabytes(), before + 40);
         c.end();
         EXPECT_LT(residentMegabytes(), before + 4);
-        EXPECT_FALSE(engine::endPrefaultRule()) << "nothing more is owed";
+        EXPECT_FALSE(engine::endPrefault()) << "nothing more is owed";
     }
 }
