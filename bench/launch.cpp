@@ -170,11 +170,6 @@ bool CanRun(benchmark::State& state, bool window) {
     return false;
 }
 
-std::string NewFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel_launch_XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
 void Report(benchmark::State& state, const std::vector<ChildRun>& runs, const std::vector<double>& floor) {
     std::vector<double> process, exits, launched, drawn, beforeMain;
     for (const ChildRun& run : runs) {
@@ -216,7 +211,7 @@ void FirstLaunches(benchmark::State& state, const Locale& locale, bool window) {
     bool gameFirst = true;
     for (auto _ : state) {
         const auto game = [&] {
-            const std::string folder = NewFolder();
+            const std::string folder = NewTempFolder("quorvel_launch");
             const ChildRun run = RunChild(folder + "/data", false, window, locale);
             std::error_code ec;
             std::filesystem::remove_all(folder, ec);
@@ -232,7 +227,7 @@ void FirstLaunches(benchmark::State& state, const Locale& locale, bool window) {
 
 void ReturningLaunches(benchmark::State& state, bool window) {
     if (!CanRun(state, window)) return;
-    const std::string folder = NewFolder();
+    const std::string folder = NewTempFolder("quorvel_launch");
     const std::string data = folder + "/data";
     if (!RunChild(data, true, window).ok) {
         state.SkipWithError("the first launch failed");

@@ -56,16 +56,6 @@ constexpr const char* kExportFlag = "--export-child";
 
 std::string keep;   // --keep's folder, or empty
 
-std::string Beside(const std::string& program) {
-    std::error_code ec;
-    return (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / program).string();
-}
-
-std::string NewFolder(const char* stem) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "_XXXXXX")).string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
 // one LÖVE process: its launch, its memory with the frame up, its frames' median
 struct LoveRun {
     double              launchMs = 0;
@@ -99,13 +89,13 @@ LoveRun RunLove(const std::string& love, const std::string& frame, int frames, c
 
 // the game's first start in a window, as bench_launch times it: spawn to the first frame drawn
 double GameLaunchMs() {
-    const std::string folder = NewFolder("quorvel_peer_launch");
+    const std::string folder = NewTempFolder("quorvel_peer_launch");
     if (folder.empty()) return 0;
     ChildProcess child;
     std::string word;
     bool told = false;
     const double ms = MillisecondsOf([&] {
-        told = child.start({Beside("bench_launch"), "--launch-child", folder + "/data", folder + "/times", "{fd}", "en",
+        told = child.start({ProgramBeside("bench_launch"), "--launch-child", folder + "/data", folder + "/times", "{fd}", "en",
                             "US", "window"},
                            false) &&
                child.readUntil('!', word);
@@ -238,10 +228,10 @@ void LovePeer(benchmark::State& state) {
     std::vector<uint8_t> picture;
     int w = 0, h = 0;
     SDL_Rect place{};
-    const std::string folder = keep.empty() ? NewFolder("quorvel_love_peer") : keep;
+    const std::string folder = keep.empty() ? NewTempFolder("quorvel_love_peer") : keep;
     ChildProcess exporter;
     if (folder.empty() || !DrawFrame(game.graphics(), picture, w, h, place, nullptr) ||
-        !exporter.start({Beside("bench_love_peer"), kExportFlag, folder}, false) || exporter.wait() != 0) {
+        !exporter.start({ProgramBeside("bench_love_peer"), kExportFlag, folder}, false) || exporter.wait() != 0) {
         state.SkipWithError("the frame could not be exported");
         return;
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 extern char** environ;
@@ -64,4 +65,14 @@ std::string FindOnPath(const std::string& name) {
         if (access(candidate.c_str(), X_OK) == 0) return candidate;
     }
     return {};
+}
+
+std::string ProgramBeside(const std::string& name) {
+    std::error_code ec;
+    return (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / name).string();
+}
+
+std::string NewTempFolder(const std::string& stem) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (stem + "_XXXXXX")).string();
+    return mkdtemp(pattern.data()) ? pattern : std::string();
 }

@@ -31,3 +31,7 @@ private:
 
 // a program by name on $PATH, as the shell would find it; empty when none
 std::string             FindOnPath(const std::string& name);
+// a program of the same build folder as this one
+std::string             ProgramBeside(const std::string& name);
+// a new folder in the temporary folder, named stem_XXXXXX; empty when it cannot be made
+std::string             NewTempFolder(const std::string& stem);

@@ -1,9 +1,9 @@
 #include "ProcessMemory.h"
 
+#include "support/ChildProcess.h"
 #include "support/Figures.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,10 +33,7 @@ double AnonymousMegabytes() { return StatusMegabytes("RssAnon"); }
 MemoryFloor MeasureMemoryFloor(FloorKind kind) {
     MemoryFloor floor;
     // beside this benchmark, in the same build folder
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return floor;
-    const std::string command = "'" + (self.parent_path() / "bench_memory_floor").string() + "' --child " +
+    const std::string command = "'" + ProgramBeside("bench_memory_floor") + "' --child " +
                                 (kind == FloorKind::Screen ? "screen" : "window");
     FILE* out = ::popen(command.c_str(), "r");
     if (!out) return floor;
